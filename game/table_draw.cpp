@@ -1,0 +1,87 @@
+// Drawing the card table and the final result screen; reads the table only.
+#include "game/card_table.h"
+#include "game/codes.h"
+#include "game/sprites.h"
+
+namespace {
+
+constexpr int kHandX = 40;
+constexpr int kHandStep = 120;
+constexpr int kPlayerY = 350;
+constexpr int kComputerY = 30;
+constexpr int kStockX = 288;
+constexpr int kStockY = 190;
+constexpr int kUsedX = 383;
+constexpr int kUsedStep = 18;
+constexpr int kUsedY = 238;
+constexpr int kUsedShown = 10;
+constexpr int kIndicatorX = 439;
+constexpr int kIndicatorExchangeY = 149;
+constexpr int kIndicatorY = 180;
+constexpr int kResultY = 180;
+constexpr int kChipsX = 139;
+constexpr int kDigitWidth = 32;
+constexpr int kDigitHeight = 47;
+constexpr int kComputerChipsY = 148;
+constexpr int kPlayerChipsY = kComputerChipsY + kDigitHeight;
+constexpr int kStakeX = 171;
+constexpr int kComputerStakeY = 241;
+constexpr int kPlayerStakeY = 287;
+
+bool IsCard(const CardSlot& slot) { return slot.id >= 0 && slot.id <= JokerId; }
+
+void DrawCardsFaceUp(const CardSlot* hand, int y) {
+    for (int i = 0; i < HandSize; ++i) {
+        if (IsCard(hand[i])) DrawSprite(kHandX + kHandStep * i, y, hand[i].id + SpriteFirstCard);
+    }
+}
+
+// Four digits with leading zeros; a position whose digit falls outside 0 to 9
+// (a count of 10000 or more, or below zero) stays blank.
+void DrawChipRow(int32_t chips, int y) {
+    static constexpr int32_t kDivisors[4] = {1000, 100, 10, 1};
+    int32_t rest = chips;
+    for (int k = 0; k < 4; ++k) {
+        const int32_t digit = rest / kDivisors[k];
+        const int x = kChipsX + kDigitWidth * k;
+        if (digit >= 0 && digit <= 9) {
+            DrawSpriteStretched(x, y, x + kDigitWidth, y + kDigitHeight, SpriteFirstDigit + digit);
+        }
+        rest -= digit * kDivisors[k];
+    }
+}
+
+void DrawChipRows(const CardTable& table) {
+    DrawChipRow(table.computerChips, kComputerChipsY);
+    DrawChipRow(table.playerChips, kPlayerChipsY);
+}
+
+}  // namespace
+
+void CardTable::Draw(int scene) {
+    SortHands();
+    DrawCardsFaceUp(playerHand, kPlayerY);
+    if (scene == SceneShowdown) {
+        DrawCardsFaceUp(computerHand, kComputerY);
+    } else {
+        for (int i = 0; i < HandSize; ++i) DrawSprite(kHandX + kHandStep * i, kComputerY, SpriteCardBack);
+    }
+    DrawSprite(kStockX, kStockY, SpriteCardBack);
+    for (int i = 0; i < kUsedShown; ++i) {
+        if (IsCard(used[i])) DrawSprite(kUsedX + kUsedStep * i, kUsedY, used[i].id + SpriteFirstCard);
+    }
+    DrawSprite(kIndicatorX, scene == SceneExchange ? kIndicatorExchangeY : kIndicatorY, SpriteIndicator);
+    DrawChipRows(*this);
+    DrawSprite(kStakeX, kComputerStakeY, computerStake + SpriteStakeBase);
+    DrawSprite(kStakeX, kPlayerStakeY, stakeChoice + SpriteStakeBase);
+}
+
+void CardTable::DrawResult() {
+    DrawCardsFaceUp(playerHand, kPlayerY);
+    DrawCardsFaceUp(computerHand, kComputerY);
+    int result = SpriteDraw;
+    if (computerChips < playerChips) result = SpriteWin;
+    if (computerChips > playerChips) result = SpriteLose;
+    DrawSprite(0, kResultY, result);
+    DrawChipRows(*this);
+}

@@ -1,0 +1,64 @@
+// The scripted kit's controls: a virtual clock, held keys on that clock,
+// scripted random values, loads that fail, and a record of what the game did.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace script {
+
+enum class Kind {
+    Start, Shutdown, WindowMode, DrawTarget, Clear, Present,
+    LoadImage, LoadCells, Draw, DrawStretched,
+    LoadSound, Play, Stop, Wait, Box,
+};
+
+// One recorded kit call. a[] holds its integer arguments in call order
+// (for Draw: x, y, handle, transparent; Play: handle, type, fromStart; Wait: ms).
+struct Call {
+    Kind kind;
+    int a[6];
+    std::string text;     // path, or message text
+    std::string caption;  // message caption
+    int timeMs;           // virtual time when called
+    int frame;            // number of presents before this call
+};
+
+// Forgets everything: time 0, no keys, no calls, every load succeeds,
+// random values from a fixed-seed generator.
+void Reset();
+
+// The key is held from fromMs (inclusive) to toMs (exclusive) on the clock.
+void HoldKey(int scanCode, int fromMs, int toMs);
+// The first pad's first button, likewise.
+void HoldPadButton(int fromMs, int toMs);
+// Drops every held-key interval.
+void ReleaseAll();
+
+// The next Random calls return these values first, in order.
+void QueueRandom(const std::vector<int>& values);
+void SeedRandom(unsigned seed);
+
+// Loads of this path (as the game writes it) fail with -1.
+void FailLoad(const std::string& path);
+// Start fails with -1.
+void FailStart();
+
+// ProcessMessage reports the end once this many frames have been presented
+// (or once the clock reaches quitAtMs); waits then return early.
+void EndAfterFrames(int frames);
+void QuitAtMs(int ms);
+
+// Called at the end of every Present (after the frame count has grown).
+void OnPresent(std::function<void()> hook);
+
+int NowMs();
+int FramesPresented();
+const std::vector<Call>& Calls();
+
+// Calls of one kind, in order.
+std::vector<Call> CallsOf(Kind kind);
+
+}  // namespace script
