@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the game's and the kit's suites, the
-# same suites under the sanitizers, and the real program played under Xvfb.
+# same suites under the address and undefined-behaviour sanitizers, the real
+# program played under Xvfb, and a short run of the image-loading fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh
@@ -12,3 +13,11 @@ cmake --build build -j"$jobs"
 
 echo "== tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== tests under the sanitizers"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSEVENTEEN_SANITIZE=ON >/dev/null
+cmake --build build-sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

@@ -102,6 +102,7 @@ void OnPresent(std::function<void()> hook) { S().onPresent = std::move(hook); }
 int NowMs() { return NowMsOf(S()); }
 int FramesPresented() { return S().frames; }
 const std::vector<Call>& Calls() { return S().calls; }
+void ClearCalls() { S().calls.clear(); }
 
 std::vector<Call> CallsOf(Kind kind) {
     std::vector<Call> out;

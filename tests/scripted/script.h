@@ -57,6 +57,8 @@ void OnPresent(std::function<void()> hook);
 int NowMs();
 int FramesPresented();
 const std::vector<Call>& Calls();
+// Forgets the record so far (long runs check and drop it frame by frame).
+void ClearCalls();
 
 // Calls of one kind, in order.
 std::vector<Call> CallsOf(Kind kind);
