@@ -1,0 +1,159 @@
+// The SDL kit's message pump and input: held keys from pumped events, focus,
+// an inactive window, waits and the end of the run.
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "kit/kit.h"
+#include "tests/kit/kit_fixture.h"
+
+namespace kittest {
+namespace {
+
+TEST_F(KitTest, PushedKeysAreHeldFromThePumpUntilReleased) {
+    struct Key {
+        SDL_Scancode key;
+        int scanCode;
+    };
+    for (const Key& k : std::vector<Key>{
+             {SDL_SCANCODE_ESCAPE, kit::kKeyEscape},
+             {SDL_SCANCODE_RETURN, kit::kKeyEnter},
+             {SDL_SCANCODE_KP_ENTER, kit::kKeyEnter},
+             {SDL_SCANCODE_Z, kit::kKeyZ},
+             {SDL_SCANCODE_UP, kit::kKeyUp},
+             {SDL_SCANCODE_LEFT, kit::kKeyLeft},
+             {SDL_SCANCODE_RIGHT, kit::kKeyRight},
+             {SDL_SCANCODE_DOWN, kit::kKeyDown},
+         }) {
+        SCOPED_TRACE(SDL_GetScancodeName(k.key));
+        PushKey(k.key, true);
+        EXPECT_EQ(kit::KeyDown(k.scanCode), 0) << "seen before any pump";
+        ASSERT_EQ(kit::ProcessMessage(), 0);
+        EXPECT_EQ(kit::KeyDown(k.scanCode), 1);
+        for (int other : {kit::kKeyEscape, kit::kKeyEnter, kit::kKeyZ, kit::kKeyUp,
+                          kit::kKeyLeft, kit::kKeyRight, kit::kKeyDown}) {
+            if (other != k.scanCode) {
+                EXPECT_EQ(kit::KeyDown(other), 0) << other;
+            }
+        }
+        EXPECT_EQ(kit::InputState(kit::kInputPad1AndKeyboard) & kit::kInputButton1,
+                  k.scanCode == kit::kKeyZ ? kit::kInputButton1 : 0);
+        PushKey(k.key, false);
+        ASSERT_EQ(kit::ProcessMessage(), 0);
+        EXPECT_EQ(kit::KeyDown(k.scanCode), 0);
+    }
+}
+
+TEST_F(KitTest, KeysAreReleasedWhenTheWindowLosesFocus) {
+    for (SDL_WindowEventID away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        PushKey(SDL_SCANCODE_Z, true);
+        PushKey(SDL_SCANCODE_RETURN, true);
+        ASSERT_EQ(kit::ProcessMessage(), 0);
+        ASSERT_EQ(kit::KeyDown(kit::kKeyZ), 1);
+        PushWindowEvent(away);
+        PushWindowEvent(away == SDL_WINDOWEVENT_MINIMIZED ? SDL_WINDOWEVENT_RESTORED
+                                                          : SDL_WINDOWEVENT_FOCUS_GAINED);
+        ASSERT_EQ(kit::ProcessMessage(), 0);
+        EXPECT_EQ(kit::KeyDown(kit::kKeyZ), 0) << away;
+        EXPECT_EQ(kit::KeyDown(kit::kKeyEnter), 0) << away;
+        EXPECT_EQ(kit::InputState(kit::kInputPad1AndKeyboard), 0) << away;
+    }
+}
+
+// Pushes an event from another thread once the pump has had time to block.
+class LatePush {
+public:
+    explicit LatePush(SDL_Event event)
+        : thread_([this, event]() mutable {
+              std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              pushed_ = true;
+              SDL_PushEvent(&event);
+          }) {}
+    ~LatePush() { thread_.join(); }
+    bool Pushed() const { return pushed_; }
+
+private:
+    std::atomic<bool> pushed_{false};
+    std::thread thread_;
+};
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    return event;
+}
+
+TEST_F(KitTest, InactiveWindowHoldsThePumpUntilItIsBackOrTheRunEnds) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    struct Case {
+        SDL_WindowEventID away;
+        SDL_Event back;
+        int result;
+    };
+    for (const Case& c : std::vector<Case>{
+             {SDL_WINDOWEVENT_FOCUS_LOST, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), 0},
+             {SDL_WINDOWEVENT_MINIMIZED, WindowEvent(SDL_WINDOWEVENT_RESTORED), 0},
+             {SDL_WINDOWEVENT_HIDDEN, WindowEvent(SDL_WINDOWEVENT_SHOWN), 0},
+             {SDL_WINDOWEVENT_FOCUS_LOST, WindowEvent(SDL_WINDOWEVENT_CLOSE), -1},
+             {SDL_WINDOWEVENT_MINIMIZED, quit, -1},
+         }) {
+        PushWindowEvent(c.away);
+        LatePush late(c.back);
+        EXPECT_EQ(kit::ProcessMessage(), c.result) << c.away;
+        EXPECT_TRUE(late.Pushed()) << c.away << ": the pump returned while the window was away";
+        if (c.result == -1) {
+            // The run has ended; the next case needs a new one.
+            kit::Shutdown();
+            ASSERT_EQ(kit::Start(), 0);
+        }
+    }
+}
+
+TEST_F(KitTest, QuitOrCloseEndsTheRunForGood) {
+    for (bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "window closed" : "quit");
+        ASSERT_EQ(kit::Start(), 0) << "starting again after the last case's shutdown";
+        ASSERT_EQ(kit::ProcessMessage(), 0);
+        if (byClose) {
+            PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+        } else {
+            PushQuit();
+        }
+        EXPECT_EQ(kit::ProcessMessage(), -1);
+        EXPECT_EQ(kit::ProcessMessage(), -1) << "the end is not forgotten";
+        EXPECT_EQ(kit::Wait(0), -1);
+        kit::Shutdown();
+    }
+}
+
+TEST_F(KitTest, WaitEndsEarlyOnQuitAndThePumpThenReportsTheEnd) {
+    EXPECT_EQ(kit::Wait(20), 0);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    LatePush late(quit);
+    // Far longer than any test may run: only an early end lets it return.
+    EXPECT_EQ(kit::Wait(24 * 60 * 60 * 1000), -1);
+    EXPECT_TRUE(late.Pushed());
+    EXPECT_EQ(kit::ProcessMessage(), -1);
+}
+
+TEST_F(KitTest, WaitServesKeysWhileItSleeps) {
+    SDL_Event z{};
+    z.type = SDL_KEYDOWN;
+    z.key.state = SDL_PRESSED;
+    z.key.keysym.scancode = SDL_SCANCODE_Z;
+    {
+        LatePush late(z);
+        while (!late.Pushed()) EXPECT_EQ(kit::Wait(10), 0);
+    }
+    EXPECT_EQ(kit::Wait(10), 0);  // the key is surely queued by now
+    EXPECT_EQ(kit::KeyDown(kit::kKeyZ), 1);
+}
+
+}  // namespace
+}  // namespace kittest
