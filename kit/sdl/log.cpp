@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -14,9 +15,13 @@ namespace kit::sdl {
 namespace {
 
 std::FILE* logFile = nullptr;
+std::chrono::steady_clock::time_point logOpened;  // SDL's own clock restarts at each SDL_Init
 
 void WriteLine(std::FILE* file, const char* format, va_list args) {
-    std::fprintf(file, "[%8u ms] ", static_cast<unsigned>(SDL_GetTicks()));
+    auto elapsed = std::chrono::steady_clock::now() - logOpened;
+    std::fprintf(file, "[%8lld ms] ",
+                 static_cast<long long>(
+                     std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
     std::vfprintf(file, format, args);
     std::fputc('\n', file);
     std::fflush(file);
@@ -35,6 +40,7 @@ bool CanShowBoxes() {
 void OpenLog() {
     CloseLog();
     logFile = std::fopen("Log.txt", "w");
+    logOpened = std::chrono::steady_clock::now();
 }
 
 void CloseLog() {

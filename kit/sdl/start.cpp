@@ -36,7 +36,8 @@ SDL_Renderer* CreateRenderer(bool& vsync) {
     if (created == nullptr) return nullptr;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(created, &info) != 0) info.name = "unknown";
-    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL's software renderer may claim vertical sync that nothing waits for.
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     Log("renderer: %s, %s", info.name, vsync ? "synchronised to the display" : "paced by the kit");
     return created;
 }
@@ -119,7 +120,6 @@ int Start() {
 int Shutdown() {
     using namespace sdl;
     if (!videoStarted) return 0;
-    Log("shutting down");
     CloseEverything();
     Log("shut down");
     CloseLog();
