@@ -29,6 +29,7 @@ SDL_Renderer* renderer = nullptr;
 bool hasVsync = false;
 Uint64 framePeriod = 0;   // performance-counter ticks per display refresh
 Uint64 nextDeadline = 0;  // when the next refresh is due
+bool pacing = true;       // off only for tests and benchmarks
 
 DrawList drawing;  // the frame being built, since the last Clear
 int drawingCount = 0;
@@ -44,6 +45,7 @@ bool pixelsKept = false;
 
 // Sleeps (never spins) until the next refresh is due, then sets the one after.
 void WaitForRefresh() {
+    if (!pacing) return;
     Uint64 now = SDL_GetPerformanceCounter();
     if (nextDeadline > now) {
         SDL_Delay(static_cast<Uint32>((nextDeadline - now) * 1000 / SDL_GetPerformanceFrequency()));
@@ -108,6 +110,8 @@ void RecordDraw(const DrawCommand& draw) {
 void ScreenChanged() { mustRender = true; }
 
 long FramesRendered() { return framesRendered; }
+
+void PaceFrames(bool on) { pacing = on; }
 
 void KeepFramePixels(bool keep) {
     keepPixels = keep;

@@ -9,6 +9,11 @@ namespace kit::sdl {
 // skipped does not count.
 long FramesRendered();
 
+// While off, Present shows each frame at once instead of waiting for the
+// display's refresh, so tests and benchmarks run frames back to back. On at
+// first; the setting outlasts Shutdown.
+void PaceFrames(bool on);
+
 // While on, every rendered frame's pixels are kept, read back just before the
 // frame is shown.
 void KeepFramePixels(bool keep);
