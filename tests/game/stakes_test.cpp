@@ -1,0 +1,218 @@
+// Stakes, settlement and the end of a match: the stake choice and its keys,
+// the chips moved at the showdown, and the side that has gone broke.
+#include <string>
+#include <vector>
+
+#include "tests/game/table_fixture.h"
+
+namespace {
+
+class StakesTest : public TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        SetSound(200, SoundConfirm);
+        SetSound(201, SoundCursor);
+    }
+};
+
+TEST_F(StakesTest, UpAndDownStepAndWrapRound) {
+    struct Case {
+        int from;
+        int key;
+        int to;
+    };
+    const Case cases[] = {
+        {10, kit::kKeyUp, 1},
+        {1, kit::kKeyDown, 10},
+        {4, kit::kKeyUp, 5},
+        {4, kit::kKeyDown, 3},
+    };
+    for (const Case& c : cases) {
+        script::Reset();
+        t.stakeChoice = c.from;
+        t.playerStake = 6;
+        script::HoldKey(c.key, 0, 1);
+        EXPECT_EQ(t.ChooseStake(), 0);
+        EXPECT_EQ(t.stakeChoice, c.to) << "from " << c.from;
+        EXPECT_EQ(t.playerStake, 6);  // not confirmed yet
+        EXPECT_EQ(PlaysSince(0), std::vector<int>{SoundCursor});
+        EXPECT_EQ(WaitsSince(0), std::vector<int>{WaitAfterStep});
+    }
+}
+
+TEST_F(StakesTest, UpAndDownTogetherEndWhereTheyBegan) {
+    t.stakeChoice = 10;
+    script::HoldKey(kit::kKeyUp, 0, 1000);
+    script::HoldKey(kit::kKeyDown, 0, 1000);
+    EXPECT_EQ(t.ChooseStake(), 0);
+    EXPECT_EQ(t.stakeChoice, 10);
+    EXPECT_EQ(PlaysSince(0), (std::vector<int>{SoundCursor, SoundCursor}));
+    EXPECT_EQ(WaitsSince(0), (std::vector<int>{250, 250}));
+}
+
+TEST_F(StakesTest, EnterConfirmsTheChoiceSteppedInTheSameFrame) {
+    t.stakeChoice = 3;
+    script::HoldKey(kit::kKeyUp, 0, 1);
+    script::HoldKey(kit::kKeyEnter, 100, 1000);  // pressed during Up's wait
+    EXPECT_EQ(t.ChooseStake(), 1);
+    EXPECT_EQ(t.stakeChoice, 4);
+    EXPECT_EQ(t.playerStake, 4);
+    EXPECT_EQ(PlaysSince(0), (std::vector<int>{SoundCursor, SoundConfirm}));
+    EXPECT_EQ(WaitsSince(0), std::vector<int>{250});  // none after Enter
+}
+
+TEST_F(StakesTest, WithoutKeysNothingIsChosen) {
+    t.stakeChoice = 7;
+    EXPECT_EQ(t.ChooseStake(), 0);
+    EXPECT_EQ(t.stakeChoice, 7);
+    EXPECT_EQ(t.playerStake, 1);
+    EXPECT_TRUE(script::Calls().empty());
+}
+
+TEST_F(StakesTest, ComputerStakesByItsCategoryAlone) {
+    const int stakes[] = {1, 2, 3, 4, 6, 8, 10, 10};  // OnePair to FiveOfAKind
+    for (int category = OnePair; category <= FiveOfAKind; ++category) {
+        t.computerCategory = category;
+        t.computerBonus = 95 - category;
+        t.ChooseStake();
+        EXPECT_EQ(t.computerStake, stakes[category - OnePair]) << "category " << category;
+    }
+    for (int notACategory : {0, 16, 25, -1}) {
+        t.computerStake = 7;
+        t.computerCategory = notACategory;
+        t.ChooseStake();
+        EXPECT_EQ(t.computerStake, 7) << "category " << notACategory;
+    }
+    EXPECT_TRUE(BoxesSince(0).empty());
+}
+
+TEST_F(StakesTest, TheComputerStakesOnItsHandAsDealt) {
+    Dealt({0, 1, 2, 3, 4}, {5, 9, 10, 12, JokerId});  // one pair of 14
+    t.Exchange(SideComputer);
+    t.ChooseStake();
+    EXPECT_EQ(t.computerStake, 1);
+    CardTable shown = t;
+    shown.SortHands();
+    EXPECT_EQ(shown.Evaluate(SideComputer), FullHouse);  // what it drew would have staked 6
+}
+
+// The player: a pair of 15 with 12, 13, 14 (2 points + 70). The computer:
+// three of 12 with 13 and 14 (8 points + 40). The lower category wins.
+struct SettleCase {
+    int playerStake, computerStake;
+    int playerChips, computerChips;
+    bool swapHands;
+    int playerAfter, computerAfter;
+};
+
+TEST_F(StakesTest, SettleMovesTheDifferenceOfTotalsTimesThatOfStakes) {
+    const std::vector<int> pairHand = {0, 4, 8, 12, 13};
+    const std::vector<int> threeHand = {1, 2, 3, 5, 9};
+    const SettleCase cases[] = {
+        {7, 3, 500, 500, false, 596, 404},
+        {3, 7, 500, 500, false, 596, 404},  // only the difference of stakes counts
+        {7, 3, 500, 500, true, 404, 596},
+        {4, 4, 500, 500, false, 500, 500},  // equal stakes move nothing
+        {7, 3, 970, 30, false, 1066, -66},  // below zero, never clamped
+    };
+    for (const SettleCase& c : cases) {
+        Place(t.playerHand, c.swapHands ? threeHand : pairHand);
+        Place(t.computerHand, c.swapHands ? pairHand : threeHand);
+        t.Evaluate(SidePlayer);
+        t.Evaluate(SideComputer);
+        t.playerStake = c.playerStake;
+        t.computerStake = c.computerStake;
+        t.playerChips = c.playerChips;
+        t.computerChips = c.computerChips;
+        t.Settle();
+        EXPECT_EQ(t.playerChips, c.playerAfter);
+        EXPECT_EQ(t.computerChips, c.computerAfter);
+    }
+    EXPECT_EQ(t.FindBrokeSide(), SideComputer);  // left at -66 by the last case
+    EXPECT_TRUE(BoxesSince(0).empty());
+}
+
+TEST_F(StakesTest, ChipsAlwaysSumToAThousand) {
+    for (int playerCategory = OnePair; playerCategory <= FiveOfAKind; ++playerCategory) {
+        for (int computerCategory = OnePair; computerCategory <= FiveOfAKind; ++computerCategory) {
+            for (int stake = 1; stake <= 10; ++stake) {
+                const int bonuses[][2] = {{-35, 95}, {95, -35}, {30, 30}};
+                const int* bonus = bonuses[stake % 3];
+                t.playerChips = 500;
+                t.computerChips = 500;
+                t.playerCategory = playerCategory;
+                t.computerCategory = computerCategory;
+                t.playerBonus = bonus[0];
+                t.computerBonus = bonus[1];
+                t.playerStake = stake;
+                t.computerStake = 11 - stake;
+                t.Settle();
+                ASSERT_EQ(t.playerChips + t.computerChips, 1000);
+            }
+        }
+    }
+}
+
+TEST_F(StakesTest, EqualTotalsMoveNothing) {
+    t.playerCategory = ThreeOfAKind;  // 8 + 40
+    t.playerBonus = 40;
+    t.computerCategory = Straight;    // 12 + 36
+    t.computerBonus = 36;
+    t.playerStake = 10;
+    t.computerStake = 1;
+    t.Settle();
+    EXPECT_EQ(t.playerChips, 500);
+    EXPECT_EQ(t.computerChips, 500);
+}
+
+TEST_F(StakesTest, AnUnknownCategoryScoresNothingAndSaysWhose) {
+    struct Case {
+        int playerCategory, computerCategory;
+        std::vector<std::string> boxes;
+        int playerAfter;
+    };
+    // Bonuses 50 and 40, stakes 2 and 1: the player gains the difference of totals.
+    const Case cases[] = {
+        {0, OnePair, {"player"}, 500 + (50 - 42)},
+        {OnePair, 25, {"pc"}, 500 + (52 - 40)},
+        {16, 99, {"player", "pc"}, 500 + (50 - 40)},
+        {FiveOfAKind, OnePair, {}, 500 + (90 - 42)},
+    };
+    for (const Case& c : cases) {
+        script::Reset();
+        t.playerChips = t.computerChips = 500;
+        t.playerCategory = c.playerCategory;
+        t.computerCategory = c.computerCategory;
+        t.playerBonus = 50;
+        t.computerBonus = 40;
+        t.playerStake = 2;
+        t.computerStake = 1;
+        t.Settle();
+        EXPECT_EQ(BoxesSince(0), c.boxes);
+        for (const script::Call& box : script::CallsOf(script::Kind::Box)) {
+            EXPECT_EQ(box.caption, MessageCaption);
+        }
+        EXPECT_EQ(t.playerChips, c.playerAfter);
+        EXPECT_EQ(t.computerChips, 1000 - c.playerAfter);
+    }
+}
+
+TEST_F(StakesTest, BrokeMeansZeroOrBelowThePlayerTestedFirst) {
+    struct Case {
+        int playerChips, computerChips, broke;
+    };
+    const Case cases[] = {
+        {0, 1000, SidePlayer}, {1000, 0, SideComputer}, {-66, 1066, SidePlayer}, {1066, -66, SideComputer},
+        {1, 999, 0},           {999, 1, 0},             {500, 500, 0},
+        {0, 0, SidePlayer},  // never in play: the player is looked at first
+    };
+    for (const Case& c : cases) {
+        t.playerChips = c.playerChips;
+        t.computerChips = c.computerChips;
+        EXPECT_EQ(t.FindBrokeSide(), c.broke) << c.playerChips << "/" << c.computerChips;
+        EXPECT_EQ(t.playerChips, c.playerChips);
+    }
+}
+
+}  // namespace
