@@ -1,5 +1,4 @@
-// Card exchanges: the computer's rules, the player's frame of keys and signs,
-// the shared stock and used row, and what happens when the stock runs out.
+// Card exchanges: the computer's rules, the player's keys and signs, and the end of the stock.
 #include <string>
 #include <vector>
 

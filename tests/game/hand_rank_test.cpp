@@ -1,5 +1,4 @@
-// Hand ranking: every possible hand against a rule of rank counts, and the
-// hands whose category or bonus is easy to get wrong.
+// Hand ranking: every possible hand against a rule of rank counts, and the tricky hands.
 #include <cstring>
 #include <map>
 #include <vector>

@@ -1,5 +1,4 @@
-// Stakes, settlement and the end of a match: the stake choice and its keys,
-// the chips moved at the showdown, and the side that has gone broke.
+// Stakes and settlement: the stake keys, the chips moved at the showdown, the broke side.
 #include <string>
 #include <vector>
 
