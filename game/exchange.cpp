@@ -1,6 +1,7 @@
 // Card exchanges: the computer's rules by category and the player's choice.
 #include "game/card_table.h"
 #include "game/codes.h"
+#include "game/layout.h"
 #include "game/sprites.h"
 #include "kit/kit.h"
 
@@ -82,13 +83,6 @@ void ReplaceCards(CardTable& table, CardSlot* hand, unsigned positions) {
     }
 }
 
-// Where the player's hand lies on the table: the cursor and the signs go there.
-constexpr int kHandLeft = 40;
-constexpr int kHandStep = 120;
-constexpr int kHandTop = 350;
-
-int HandX(int position) { return kHandLeft + kHandStep * position; }
-
 // The cursor moves round the five cards: past the last it comes to the first.
 int32_t Stepped(int32_t cursor, int step) { return (cursor + step + HandSize) % HandSize; }
 
@@ -108,7 +102,7 @@ int CardTable::Exchange(int side) {
         kit::Wait(WaitAfterKey);
     }
     for (int i = 0; i < HandSize; ++i) {
-        if (playerHand[i].selected == 1) DrawSprite(HandX(i), kHandTop, SpriteChosen);
+        if (playerHand[i].selected == 1) DrawSprite(HandX(i), kPlayerY, SpriteChosen);
     }
     if (kit::KeyDown(kit::kKeyRight)) {
         cursor = Stepped(cursor, +1);
@@ -120,7 +114,7 @@ int CardTable::Exchange(int side) {
         PlayEffect(SoundCursor);
         kit::Wait(WaitAfterStep);
     }
-    DrawSprite(HandX(cursor), kHandTop, SpriteCursor);
+    DrawSprite(HandX(cursor), kPlayerY, SpriteCursor);
 
     if (!kit::KeyDown(kit::kKeyEnter)) return 0;
     unsigned chosen = 0;

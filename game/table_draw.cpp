@@ -1,14 +1,11 @@
 // Drawing the card table and the final result screen; reads the table only.
 #include "game/card_table.h"
 #include "game/codes.h"
+#include "game/layout.h"
 #include "game/sprites.h"
 
 namespace {
 
-constexpr int kHandX = 40;
-constexpr int kHandStep = 120;
-constexpr int kPlayerY = 350;
-constexpr int kComputerY = 30;
 constexpr int kStockX = 288;
 constexpr int kStockY = 190;
 constexpr int kUsedX = 383;
@@ -32,7 +29,7 @@ bool IsCard(const CardSlot& slot) { return slot.id >= 0 && slot.id <= JokerId; }
 
 void DrawCardsFaceUp(const CardSlot* hand, int y) {
     for (int i = 0; i < HandSize; ++i) {
-        if (IsCard(hand[i])) DrawSprite(kHandX + kHandStep * i, y, hand[i].id + SpriteFirstCard);
+        if (IsCard(hand[i])) DrawSprite(HandX(i), y, hand[i].id + SpriteFirstCard);
     }
 }
 
@@ -64,7 +61,7 @@ void CardTable::Draw(int scene) {
     if (scene == SceneShowdown) {
         DrawCardsFaceUp(computerHand, kComputerY);
     } else {
-        for (int i = 0; i < HandSize; ++i) DrawSprite(kHandX + kHandStep * i, kComputerY, SpriteCardBack);
+        for (int i = 0; i < HandSize; ++i) DrawSprite(HandX(i), kComputerY, SpriteCardBack);
     }
     DrawSprite(kStockX, kStockY, SpriteCardBack);
     for (int i = 0; i < kUsedShown; ++i) {
