@@ -1,0 +1,20 @@
+// Sounds: the two effects synthesised as 16-bit mono PCM and written as WAV.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace art {
+
+constexpr int kSampleRate = 44100;
+
+// The confirm sound: two quick rising bell tones, about a quarter second.
+std::vector<int16_t> confirmDing();
+// The cursor sound: a short soft tick, about 60 ms.
+std::vector<int16_t> cursorTick();
+
+// Writes 16-bit mono PCM at kSampleRate; false with the reason in `error`.
+bool writeWav(const std::string& path, const std::vector<int16_t>& samples, std::string& error);
+
+}  // namespace art
