@@ -1,0 +1,394 @@
+#!/usr/bin/env bash
+# Plays the real program under Xvfb with real key presses: a whole match from
+# the title to the result and back to the menu, then Escape; a run closed by
+# its window's close request in a table scene; a run ended by Escape in the
+# exchange. Each screen is checked by the screen probe, which waits for it.
+#
+#   play_match.sh <build dir> [screen_probe]
+#
+# Screenshots go to <build dir>/e2e-shots/. Nothing here sleeps to wait for a
+# screen: every wait polls the window until the screen holds, or times out.
+set -euo pipefail
+
+build=$(cd "${1:?usage: play_match.sh <build dir> [screen_probe]}" && pwd)
+probe=${2:-$build/tests/e2e/screen_probe}
+image=$build/image
+shots=$build/e2e-shots
+last=$shots/last.png
+
+# Generous bounds for a slow or busy machine.
+wait_timeout=30   # seconds for a screen to appear
+repress_after=4   # seconds without an effect before a key is pressed again
+hold=0.07         # seconds a key is held: a few frames, well inside the game's waits
+inset=8           # border of a card left out of comparisons (the cursor frame)
+
+rm -rf "$shots"
+mkdir -p "$shots"
+
+xvfb_pid=""
+game_pid=""
+window=""
+shot_number=0
+
+cleanup() {
+    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "$window" ] && "$probe" "$window" save "$shots/failed.png" 2>/dev/null; then
+        echo "the screen at the failure: $shots/failed.png" >&2
+    fi
+    exit 1
+}
+
+# ---- The X server and the game ---------------------------------------------
+
+start_xvfb() {
+    local number
+    for number in $(seq 90 140); do
+        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$shots/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        export DISPLAY=":$number"
+        local deadline=$((SECONDS + wait_timeout))
+        while [ $SECONDS -lt $deadline ] && kill -0 "$xvfb_pid" 2>/dev/null; do
+            xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        # Another server took the number first, or this one did not come up.
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    fail "no X display could be started"
+}
+
+start_game() {
+    (cd "$build" && SDL_AUDIODRIVER=dummy exec ./seventeen) >"$shots/game-$1.log" 2>&1 &
+    game_pid=$!
+    window=""
+    local deadline=$((SECONDS + wait_timeout))
+    while [ -z "$window" ]; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
+        [ $SECONDS -lt $deadline ] || fail "no window named Seventeen appeared"
+        window=$(xdotool search --onlyvisible --name '^Seventeen$' 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] || sleep 0.1
+    done
+    # No window manager runs: give the window the keyboard focus directly.
+    while [ "$(xdotool getwindowfocus 2>/dev/null)" != "$window" ]; do
+        [ $SECONDS -lt $deadline ] || fail "the window never got the keyboard focus"
+        xdotool windowfocus "$window" 2>/dev/null || true
+        sleep 0.1
+    done
+}
+
+# Waits for the game to end by itself and checks its exit status is 0.
+expect_exit() {
+    local deadline=$((SECONDS + wait_timeout))
+    while kill -0 "$game_pid" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || fail "the game did not end: $1"
+        sleep 0.1
+    done
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    window=""
+    [ "$status" -eq 0 ] || fail "the game ended with status $status: $1"
+    echo "ok: $1, exit status 0"
+}
+
+# ---- Looking at the screen -------------------------------------------------
+
+# A grab can fail while the window is going away; the polls then try again.
+grab() {
+    rm -f "$last"
+    "$probe" "$window" save "$last" 2>/dev/null
+}
+
+# Saves the last grab under a numbered name, to look at later.
+keep() {
+    shot_number=$((shot_number + 1))
+    cp "$last" "$shots/$(printf '%02d' $shot_number)-$1.png"
+}
+
+at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+
+# match <art> <srcX> <srcY> <w> <h> <dstX> <dstY> <threshold> [probe options]
+match() {
+    local art=$1 sx=$2 sy=$3 w=$4 h=$5 dx=$6 dy=$7 threshold=$8
+    shift 8
+    local score
+    score=$("$probe" "$last" match "$image/$art" "$sx" "$sy" "$w" "$h" "$dx" "$dy" "$@") || return 1
+    at_least "$score" "$threshold"
+}
+
+whole() { match "$1" 0 0 0 0 "$2" "$3" "${4:-0.95}" "${@:5}"; }
+
+# The card ids at the five places of a row (y 350 the player's, 30 the
+# computer's), or "back", into the array `cards`; fails where nothing a card
+# matches well.
+read_row() {
+    local y=$1 name score
+    local places=()
+    for i in 0 1 2 3 4; do places+=($((40 + 120 * i)) "$y"); done
+    cards=()
+    while read -r name score; do
+        at_least "$score" 0.9 || return 1
+        cards+=("$name")
+    done < <("$probe" "$last" bestcard "$image" "${places[@]}" --inset "$inset")
+    [ ${#cards[@]} -eq 5 ]
+}
+
+# Five faces, no back and no card twice.
+all_faces() {
+    read_row "$1" || return 1
+    [[ " ${cards[*]} " != *" back "* ]] || return 1
+    [ "$(printf '%s\n' "${cards[@]}" | sort -u | wc -l)" -eq 5 ]
+}
+
+all_backs() {
+    read_row "$1" || return 1
+    [ "${cards[*]}" = "back back back back back" ]
+}
+
+# The indicator and the stock; the used row may lie over the indicator's foot.
+indicator_at() { whole t.png 439 "$1" 0.95 --skip 383 238 563 338; }
+stock_back() { match JOKER.png 0 0 80 100 288 190 0.95; }
+
+is_title() { whole Title.png 0 0; }
+is_menu() { whole Menu.png 0 0; }
+is_exchange() { indicator_at 149 && stock_back && all_backs 30; }
+is_stake() { indicator_at 180 && stock_back && all_backs 30; }
+is_showdown() { indicator_at 180 && stock_back && all_faces 30; }
+
+# The result picture, with the chip digits that lie over it left out; its
+# name goes to `outcome`.
+is_result() {
+    for outcome in win lose draw; do
+        whole "$outcome.png" 0 180 0.95 --skip 139 148 267 242 && return 0
+    done
+    return 1
+}
+
+# The stake image at (171, y): bet.png cell s-1 shows stake s; into `stake`.
+read_stake() {
+    local cell score
+    read -r cell score < <("$probe" "$last" bestcell "$image/bet.png" 61 45 171 "$1") || return 1
+    at_least "$score" 0.95 || return 1
+    stake=$((cell + 1))
+}
+
+# Polls until one of the named screens shows; its name goes to `scene`.
+await() {
+    local deadline=$((SECONDS + wait_timeout))
+    while :; do
+        if grab; then
+            for scene in "$@"; do
+                if "is_$scene"; then keep "$scene"; return 0; fi
+            done
+        fi
+        [ $SECONDS -lt $deadline ] || fail "waited ${wait_timeout}s for: $*"
+        sleep 0.1
+    done
+}
+
+# ---- Pressing keys ---------------------------------------------------------
+
+press() { xdotool keydown "$1" sleep "$hold" keyup "$1"; }
+
+# Presses the key until the check (a command and its arguments) holds: a press
+# the game did not see is made again, but only after it has had ample time to
+# show its effect, so that one press is never taken for two.
+press_until() {
+    local key=$1
+    shift
+    local deadline=$((SECONDS + wait_timeout))
+    while :; do
+        press "$key"
+        local again=$((SECONDS + repress_after))
+        while [ $SECONDS -lt $again ]; do
+            if grab || game_gone; then "$@" && return 0; fi
+            [ $SECONDS -lt $deadline ] || fail "pressed $key, waited ${wait_timeout}s for: $*"
+            sleep 0.1
+        done
+    done
+}
+
+# ---- The checks of a deal --------------------------------------------------
+
+# The exchange as dealt: five faces for the player, the cursor where it was left.
+check_exchange() {
+    all_faces 350 || fail "exchange: the player's cards are not five different faces"
+    dealt=("${cards[@]}")
+    cursor_on "$1" || fail "exchange: the cursor is not on card $1"
+    echo "ok: exchange, dealt ${dealt[*]}"
+}
+
+sign_on() { match selected.png 0 0 0 0 $((40 + 120 * $1)) 350 0.9 --inset "$inset"; }
+cursor_on() { whole select.png $((40 + 120 * $1)) 350; }
+# No sign on the card at place $1, which is card $2 again.
+sign_off() {
+    local name score
+    sign_on "$1" && return 1
+    read -r name score < <("$probe" "$last" bestcard "$image" $((40 + 120 * $1)) 350 --inset "$inset") ||
+        return 1
+    [ "$name" = "$2" ] && at_least "$score" 0.95
+}
+
+# Chooses the first card with Z, moves the cursor off it, exchanges with Enter.
+exchange_one() {
+    press_until z sign_on 0
+    keep chosen
+    press_until Right cursor_on 1
+    sign_on 0 || fail "exchange: the chosen card lost its sign when the cursor moved"
+    keep cursor-moved
+    press_until Return is_stake
+    keep stake
+    all_faces 350 || fail "stake: the player's cards are not five different faces"
+    local kept gone
+    kept=$(comm -12 <(printf '%s\n' "${dealt[@]}" | sort) <(printf '%s\n' "${cards[@]}" | sort) | wc -l)
+    gone=$(comm -23 <(printf '%s\n' "${dealt[@]}" | sort) <(printf '%s\n' "${cards[@]}" | sort))
+    [ "$kept" -eq 4 ] && [ "$gone" = "${dealt[0]}" ] ||
+        fail "exchange: expected only card ${dealt[0]} replaced, had ${dealt[*]}, now ${cards[*]}"
+    echo "ok: exchanged card ${dealt[0]}, now ${cards[*]}"
+}
+
+# Chooses the card under the cursor and takes the choice back, then Enter: the
+# hand stays. The Enter that left the last showdown may still have been held
+# when this deal's exchange began, and then the exchange is already over: Z
+# then finds the stake scene, which is as good.
+exchange_none() {
+    local cursor=$1
+    press_until z either_sign_or_stake "$cursor"
+    if [ "$scene" = exchange ]; then
+        keep chosen
+        press_until z sign_off "$cursor" "${dealt[$cursor]}"
+        press_until Return is_stake
+        keep stake
+    else
+        echo "ok: the held Enter ended the exchange at once"
+    fi
+    all_faces 350 && [ "${cards[*]}" = "${dealt[*]}" ] ||
+        fail "stake: the hand changed without a card chosen: ${dealt[*]} became ${cards[*]}"
+    echo "ok: kept the hand ${cards[*]}"
+}
+
+either_sign_or_stake() {
+    if sign_on "$1"; then scene=exchange; return 0; fi
+    if is_stake; then scene=stake; keep stake; return 0; fi
+    return 1
+}
+
+# Steps the lower stake once with Up, then confirms it with Enter.
+choose_stake() {
+    read_stake 287 || fail "stake: the lower stake image shows no stake"
+    local before=$stake want=$((stake % 10 + 1))
+    press_until Up stake_is "$want"
+    keep "stake-$want"
+    echo "ok: stake stepped from $before to $want"
+    press_until Return is_showdown
+    keep showdown
+}
+
+stake_is() { read_stake 287 && [ "$stake" -eq "$1" ]; }
+
+check_showdown() {
+    local computer=("${cards[@]}")
+    all_faces 350 || fail "showdown: the player's cards are not five different faces"
+    [ "$(printf '%s\n' "${computer[@]}" "${cards[@]}" | sort -u | wc -l)" -eq 10 ] ||
+        fail "showdown: a card shows twice: ${computer[*]} / ${cards[*]}"
+    last_hands="${computer[*]} / ${cards[*]}"
+    echo "ok: showdown ${last_hands}"
+}
+
+# ---- The runs --------------------------------------------------------------
+
+to_first_exchange() {
+    await title
+    press_until z is_menu
+    keep menu
+    press_until Return is_exchange
+    keep exchange
+}
+
+play_match() {
+    start_game match
+    to_first_exchange
+    scene=exchange
+    local deal
+    for deal in 1 2 3 4; do
+        echo "-- deal $deal"
+        if [ "$deal" -eq 1 ]; then
+            check_exchange 0
+            exchange_one
+        elif [ "$scene" = exchange ]; then
+            # The cursor stays where the first deal left it.
+            check_exchange 1
+            exchange_none 1
+        else
+            all_faces 350 || fail "stake: the player's cards are not five different faces"
+            echo "ok: the Enter that left the showdown was still held and ended the exchange"
+        fi
+        choose_stake
+        check_showdown
+        press_until Return after_showdown
+        [ "$scene" = result ] && break
+    done
+    check_result "$deal"
+    press_until Return is_menu
+    keep menu-again
+    press_until Escape game_gone
+    expect_exit "Escape in the menu after a match"
+}
+
+after_showdown() {
+    for scene in exchange stake result; do
+        if "is_$scene"; then keep "$scene"; return 0; fi
+    done
+    return 1
+}
+
+game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+check_result() {
+    [ "$scene" = result ] || fail "no result screen after four deals"
+    if [ "$1" -eq 4 ]; then
+        all_faces 30 && local computer="${cards[*]}" && all_faces 350 ||
+            fail "result: the last hands are not shown face up"
+        [ "$computer / ${cards[*]}" = "$last_hands" ] ||
+            fail "result: shows $computer / ${cards[*]}, the last showdown was $last_hands"
+    else
+        # A side ran out of chips: the hands were cleared before the result.
+        whole BackGround.png 40 30 0.95 && whole BackGround.png 40 350 0.95 ||
+            fail "result: cards are shown after a match that ended early"
+    fi
+    echo "ok: result '$outcome' after $1 deals"
+}
+
+close_in_stake() {
+    start_game close
+    to_first_exchange
+    press_until Return is_stake
+    keep close-stake
+    "$probe" "$window" close || fail "the close request could not be sent"
+    expect_exit "window closed in the stake scene"
+}
+
+escape_in_exchange() {
+    start_game escape
+    to_first_exchange
+    press_until Escape game_gone
+    expect_exit "Escape in the exchange"
+}
+
+[ -x "$probe" ] || fail "no screen probe at $probe"
+[ -x "$build/seventeen" ] || fail "no program at $build/seventeen"
+start_xvfb
+play_match
+close_in_stake
+escape_in_exchange
+echo "all end-to-end runs passed; screenshots in $shots"
