@@ -34,7 +34,8 @@ struct Image {
 std::array<Image, kMaxImages> images;
 int imageCount = 0;
 
-// A decoded file: 8-bit RGBA, row by row.
+// A decoded file: 8-bit B, G, R, A, row by row; that is the renderers' own
+// ARGB8888 word, so drawing it needs no conversion of each pixel.
 struct Picture {
     int width = 0;
     int height = 0;
@@ -66,7 +67,7 @@ bool Decode(const std::string& path, Picture& picture) {
         return false;
     }
     bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;  // an alpha channel or tRNS
-    png.format = PNG_FORMAT_RGBA;
+    png.format = PNG_FORMAT_BGRA;
     picture.width = static_cast<int>(png.width);
     picture.height = static_cast<int>(png.height);
     picture.rgba.resize(PNG_IMAGE_SIZE(png));
@@ -89,9 +90,19 @@ SDL_BlendMode BlendOf(Picture& picture, const SDL_Rect& area) {
     return SDL_BLENDMODE_NONE;
 }
 
-SDL_Texture* MakeTexture(const std::string& path, const Picture& picture) {
-    SDL_Texture* texture = SDL_CreateTexture(TheRenderer(), SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+// The same words with the alpha byte ignored: the screen's own format, so an
+// opaque picture is copied onto it as it is.
+constexpr Uint32 kOpaqueFormat = SDL_BYTEORDER == SDL_LIL_ENDIAN
+                                     ? static_cast<Uint32>(SDL_PIXELFORMAT_XRGB8888)
+                                     : static_cast<Uint32>(SDL_PIXELFORMAT_BGRX8888);
+
+SDL_Texture* MakeTexture(const std::string& path, Picture& picture) {
+    SDL_Rect whole{0, 0, picture.width, picture.height};
+    Uint32 format = BlendOf(picture, whole) == SDL_BLENDMODE_NONE
+                        ? kOpaqueFormat
+                        : static_cast<Uint32>(SDL_PIXELFORMAT_BGRA32);
+    SDL_Texture* texture = SDL_CreateTexture(TheRenderer(), format, SDL_TEXTUREACCESS_STATIC,
+                                             picture.width, picture.height);
     if (texture != nullptr &&
         SDL_UpdateTexture(texture, nullptr, picture.rgba.data(), picture.width * 4) == 0) {
         return texture;
