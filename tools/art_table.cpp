@@ -12,6 +12,7 @@ constexpr int kComputerRowY = 30, kPlayerRowY = 350, kHandX = 40, kHandStep = 12
 constexpr int kStockX = 288, kStockY = 190;
 constexpr int kUsedX = 383, kUsedY = 238, kUsedStep = 18, kUsedShown = 10;
 constexpr int kDigitsX = 139, kComputerChipsY = 148, kPlayerChipsY = 195, kDigitWidth = 32, kDigitHeight = 47;
+constexpr int kBannerY = 180;
 constexpr int kStakeX = 171, kComputerStakeY = 241, kPlayerStakeY = 287, kStakeWidth = 61, kStakeHeight = 45;
 
 const Rgba kLabel = rgb(236, 226, 180);
@@ -150,6 +151,8 @@ Canvas resultBanner(const Fonts& fonts, const char* words, Rgba tint) {
     // the banner's left part.
     const Mask letters = fonts.serifBold->render(words, 52).centredOn(456, 52);
     drawRaised(banner, letters, vertical(rgb(255, 250, 210), colour::kGold, 28, 76), 3);
+    // The banner hides the player's chip label on the table, so it carries its own.
+    drawLabel(banner, fonts, "YOUR CHIPS", kDigitsX - 10, kPlayerChipsY + kDigitHeight / 2 - kBannerY);
     banner.fill(fonts.sans->render("Enter: back to the menu", 13).centredAt(456, 101), rgb(240, 235, 215));
     return banner;
 }
