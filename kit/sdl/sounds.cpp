@@ -70,6 +70,8 @@ Mix_Chunk* LoadChunk(const std::string& file, int copies) {
 
 void OpenAudio() {
     audioOpen = false;
+    // A file cut short is broken, not a shorter sound: refuse it as the images are.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log("no audio device (%s): the game runs without sound", SDL_GetError());
         return;
