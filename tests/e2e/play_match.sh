@@ -363,7 +363,7 @@ check_result() {
             fail "result: shows $computer / ${cards[*]}, the last showdown was $last_hands"
     else
         # A side ran out of chips: the hands were cleared before the result.
-        whole BackGround.png 40 30 0.95 && whole BackGround.png 40 350 0.95 ||
+        match BackGround.png 40 30 560 100 40 30 0.95 && match BackGround.png 40 350 560 100 40 350 0.95 ||
             fail "result: cards are shown after a match that ended early"
     fi
     echo "ok: result '$outcome' after $1 deals"
