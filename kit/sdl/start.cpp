@@ -58,6 +58,16 @@ void SeedChance() {
     chance.seed(seed);
 }
 
+// Without a display SDL falls back to a driver that draws into memory only,
+// and the game would run unseen with no way to end it. Such a driver is taken
+// only when SDL_VIDEODRIVER names it (the kit's own tests do).
+bool ShowsNothing(const char* driver) {
+    if (driver == nullptr) return true;
+    if (SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0) return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked == nullptr || SDL_strstr(asked, driver) == nullptr;
+}
+
 void CloseEverything() {
     StopInput();
     CloseAudio();
@@ -100,6 +110,10 @@ int Start() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return FailStart("no video");
     videoStarted = true;
     Log("video: %s", SDL_GetCurrentVideoDriver());
+    if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_SetError("no display to show a window on");
+        return FailStart("no display");
+    }
     window = SDL_CreateWindow("Seventeen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenWidth, kScreenHeight,
                               windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
