@@ -89,16 +89,16 @@ void PushKey(SDL_Scancode key, bool down) {
 }
 
 // The scene handlers by scene code, as the game's frame loop calls them.
-using Handler = void (BattleGame::*)();
+using Handler = void (*)(BattleGame&);
 constexpr Handler kHandlers[SceneResult + 1] = {
     nullptr,
-    &BattleGame::UpdateTitle,
-    &BattleGame::UpdateMenu,
-    &BattleGame::UpdateDeal,
-    &BattleGame::UpdateExchange,
-    &BattleGame::UpdateStake,
-    &BattleGame::UpdateShowdown,
-    &BattleGame::UpdateResult,
+    [](BattleGame& game) { game.UpdateTitle(); },
+    [](BattleGame& game) { game.UpdateMenu(); },
+    [](BattleGame& game) { game.UpdateDeal(); },
+    [](BattleGame& game) { game.UpdateExchange(); },
+    [](BattleGame& game) { game.UpdateStake(); },
+    [](BattleGame& game) { game.UpdateShowdown(); },
+    [](BattleGame& game) { game.UpdateResult(); },
 };
 
 // One frame of the game's loop: the pump and the Escape test, the clear, the
@@ -107,7 +107,7 @@ void RunFrame(BattleGame& game) {
     kit::ProcessMessage();
     kit::KeyDown(kit::kKeyEscape);
     kit::Clear();
-    (game.*kHandlers[game.scene])();
+    kHandlers[game.scene](game);
     kit::Present();
 }
 
