@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the image-loading fuzzer with clang in build-fuzz, seeds its corpus
+# with the generated art and runs it for the given seconds (default 60), then
+# prints the executions and the findings. Exits 1 when it found anything.
+#
+#   tests/fuzz/run.sh 60     the short run of the test command
+#   tests/fuzz/run.sh 900    a longer search
+set -euo pipefail
+seconds=${1:-60}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$root/build-fuzz
+corpus=$build/fuzz-corpus
+findings=$build/fuzz-findings
+
+cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEVENTEEN_FUZZ=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target image_fuzzer art >/dev/null
+
+mkdir -p "$corpus" "$findings"
+cp -n "$build"/image/*.png "$corpus"/
+
+log=$build/fuzz-last-run.txt
+status=0
+# The fuzzer starts in a folder of its own, so every path it is given is absolute.
+"$build"/tests/fuzz/image_fuzzer "$corpus" -max_total_time="$seconds" -print_final_stats=1 \
+  -dict="$root/tests/fuzz/png.dict" -artifact_prefix="$findings/" \
+  >"$log" 2>&1 || status=$?
+
+grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb)' "$log" || true
+found=$(find "$findings" -type f | wc -l)
+echo "findings: $found (in $findings)"
+if [ "$status" -ne 0 ] || [ "$found" -ne 0 ]; then
+  grep -E 'ERROR|SUMMARY|==[0-9]+==' "$log" | head -20 || true
+  echo "the fuzzer failed; its output is in $log" >&2
+  exit 1
+fi
