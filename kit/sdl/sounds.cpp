@@ -78,7 +78,8 @@ void OpenAudio() {
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log("no audio output (%s): the game runs without sound", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Left up for SDL_Quit to close at shut-down: quitting it now waits on
+        // the audio driver's device thread and slows every silent start.
         return;
     }
     audioOpen = true;
