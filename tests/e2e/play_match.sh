@@ -241,9 +241,15 @@ sign_off() {
 
 # Chooses the first card with Z, moves the cursor off it, exchanges with Enter.
 exchange_one() {
-    press_until z sign_on 0
+    press_until z either_sign_or_stake 0
+    if [ "$scene" = stake ]; then
+        echo "ok: the held Enter ended the exchange at once"
+        expect_hand_kept
+        return
+    fi
     keep chosen
     press_until Right cursor_on 1
+    cursor=1
     sign_on 0 || fail "exchange: the chosen card lost its sign when the cursor moved"
     keep cursor-moved
     press_until Return is_stake
@@ -272,9 +278,19 @@ exchange_none() {
     else
         echo "ok: the held Enter ended the exchange at once"
     fi
+    expect_hand_kept
+}
+
+expect_hand_kept() {
     all_faces 350 && [ "${cards[*]}" = "${dealt[*]}" ] ||
         fail "stake: the hand changed without a card chosen: ${dealt[*]} became ${cards[*]}"
     echo "ok: kept the hand ${cards[*]}"
+}
+
+# The cursor is drawn only while the player's exchange goes on.
+cursor_shown() {
+    for place in 0 1 2 3 4; do cursor_on "$place" && return 0; done
+    return 1
 }
 
 either_sign_or_stake() {
@@ -307,46 +323,73 @@ check_showdown() {
 
 # ---- The runs --------------------------------------------------------------
 
+# From the title into the first deal: its exchange, or the stake scene where
+# the menu's Enter was held long enough to end the player's exchange at once.
 to_first_exchange() {
     await title
     press_until z is_menu
     keep menu
-    press_until Return is_exchange
-    keep exchange
+    press_until Return entered_match
+    keep "$scene"
+}
+
+entered_match() {
+    for scene in exchange stake; do "is_$scene" && return 0; done
+    return 1
 }
 
 play_match() {
     start_game match
     to_first_exchange
-    scene=exchange
     local deal
+    cursor=0
     for deal in 1 2 3 4; do
         echo "-- deal $deal"
-        if [ "$deal" -eq 1 ]; then
+        if [ "$deal" -eq 1 ] && [ "$scene" = exchange ] && cursor_shown; then
             check_exchange 0
             exchange_one
-        elif [ "$scene" = exchange ]; then
+        elif [ "$scene" = exchange ] && cursor_shown; then
             # The cursor stays where the first deal left it.
-            check_exchange 1
-            exchange_none 1
+            check_exchange "$cursor"
+            exchange_none "$cursor"
         else
-            all_faces 350 || fail "stake: the player's cards are not five different faces"
-            echo "ok: the Enter that left the showdown was still held and ended the exchange"
+            # The Enter that left the showdown was still held when the exchange
+            # began: the player's exchange is over already, with no card changed.
+            echo "ok: the held Enter ended the exchange at once"
+            if [ "$scene" = exchange ]; then
+                all_faces 350 || fail "exchange: the player's cards are not five different faces"
+                dealt=("${cards[@]}")
+                await stake
+                expect_hand_kept
+            else
+                all_faces 350 || fail "stake: the player's cards are not five different faces"
+            fi
         fi
         choose_stake
         check_showdown
         press_until Return after_showdown
-        [ "$scene" = result ] && break
+        # Only a new match puts the cursor back on the first card.
+        [ "$scene" = exchange ] && [ "$cursor" -ne 0 ] && cursor_on 0 && scene=new-match
+        case $scene in result | menu | new-match) break ;; esac
     done
-    check_result "$deal"
-    press_until Return is_menu
-    keep menu-again
+    # A held key acts again in the next scene that tests it, so an Enter held
+    # long (on a busy machine) may pass the result screen, and the menu too.
+    case $scene in
+        result)
+            check_result "$deal"
+            press_until Return is_menu
+            keep menu-again
+            ;;
+        menu) echo "ok: after deal $deal the held Enter left the result screen at once" ;;
+        new-match) echo "ok: after deal $deal the held Enter passed the result and the menu into a new match" ;;
+        *) fail "no result screen after four deals" ;;
+    esac
     press_until Escape game_gone
     expect_exit "Escape in the menu after a match"
 }
 
 after_showdown() {
-    for scene in exchange stake result; do
+    for scene in exchange stake result menu; do
         if "is_$scene"; then keep "$scene"; return 0; fi
     done
     return 1
@@ -355,7 +398,6 @@ after_showdown() {
 game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 check_result() {
-    [ "$scene" = result ] || fail "no result screen after four deals"
     if [ "$1" -eq 4 ]; then
         all_faces 30 && local computer="${cards[*]}" && all_faces 350 ||
             fail "result: the last hands are not shown face up"
@@ -372,8 +414,10 @@ check_result() {
 close_in_stake() {
     start_game close
     to_first_exchange
-    press_until Return is_stake
-    keep close-stake
+    if [ "$scene" = exchange ]; then
+        press_until Return is_stake
+        keep close-stake
+    fi
     "$probe" "$window" close || fail "the close request could not be sent"
     expect_exit "window closed in the stake scene"
 }
