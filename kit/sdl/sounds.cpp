@@ -40,10 +40,10 @@ Sound* Find(int handle) {
 // Without a device the file is still read, so a missing or broken sound is
 // reported as it would be with one.
 bool CheckWave(const std::string& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &samples, &length) == nullptr) {
+    if (SDL_LoadWAV(file.c_str(), &format, &samples, &length) == nullptr) {
         Log("sound \"%s\" not loaded: %s", file.c_str(), SDL_GetError());
         return false;
     }
