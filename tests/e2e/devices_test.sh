@@ -14,16 +14,13 @@ probe=${2:-$build/tests/e2e/screen_probe}
 image=$build/image
 work=$(mktemp -d /tmp/devices_test_XXXXXX)
 
-timeout_s=30  # generous bounds for a slow or busy machine
+wait_timeout=30  # generous bounds for a slow or busy machine
 hold=0.07     # seconds a key is held: a few frames
 
-xvfb_pid=""
-game_pid=""
-window=""
+. "$(dirname "$0")/x_session.sh"
 
 cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    stop_session
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -51,20 +48,6 @@ start_game() {
     game_pid=$!
 }
 
-# Waits for the game to end and checks its exit status is 0.
-expect_exit() {
-    local deadline=$((SECONDS + timeout_s))
-    while kill -0 "$game_pid" 2>/dev/null; do
-        [ $SECONDS -lt $deadline ] || fail "the game did not end: $1"
-        sleep 0.1
-    done
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=""
-    window=""
-    [ "$status" -eq 0 ] || fail "exit status $status: $1"
-}
-
 ok() { echo "ok: $*"; }
 
 # Neither standard error nor the log may show a file box.
@@ -73,45 +56,7 @@ no_file_box() {
         fail "a file box was shown: $1"
 }
 
-# ---- The X server, the window and its screens -------------------------------
-
-start_xvfb() {
-    local number
-    for number in $(seq 80 140); do
-        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$number"
-        local deadline=$((SECONDS + timeout_s))
-        while [ $SECONDS -lt $deadline ] && kill -0 "$xvfb_pid" 2>/dev/null; do
-            xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        # Another server took the number first, or this one did not come up.
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    folder=$work
-    fail "no X display could be started"
-}
-
-# Waits for the game's window and gives it the keyboard (no window manager runs).
-await_window() {
-    local deadline=$((SECONDS + timeout_s))
-    window=""
-    while [ -z "$window" ]; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
-        [ $SECONDS -lt $deadline ] || fail "no window named Seventeen appeared"
-        window=$(xdotool search --onlyvisible --name '^Seventeen$' 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] || sleep 0.1
-    done
-    while [ "$(xdotool getwindowfocus 2>/dev/null)" != "$window" ]; do
-        [ $SECONDS -lt $deadline ] || fail "the window never got the keyboard focus"
-        xdotool windowfocus "$window" 2>/dev/null || true
-        sleep 0.1
-    done
-}
+# ---- The screens ------------------------------------------------------------
 
 # Whether the window shows the whole picture (Title.png, Menu.png).
 shows() {
@@ -123,9 +68,9 @@ shows() {
 
 # Polls until the window shows the picture.
 await_screen() {
-    local deadline=$((SECONDS + timeout_s))
+    local deadline=$((SECONDS + wait_timeout))
     until shows "$1"; do
-        [ $SECONDS -lt $deadline ] || fail "waited ${timeout_s}s for $1"
+        [ $SECONDS -lt $deadline ] || fail "waited ${wait_timeout}s for $1"
         sleep 0.1
     done
 }
@@ -136,13 +81,13 @@ press() { xdotool keydown "$1" sleep "$hold" keyup "$1"; }
 # Presses the key until the picture shows; a press the game did not see is
 # made again, but only after it has had ample time to show its effect.
 press_until() {
-    local deadline=$((SECONDS + timeout_s))
+    local deadline=$((SECONDS + wait_timeout))
     while :; do
         press "$1"
         local again=$((SECONDS + 4))
         while [ $SECONDS -lt $again ]; do
             shows "$2" && return 0
-            [ $SECONDS -lt $deadline ] || fail "pressed $1, waited ${timeout_s}s for $2"
+            [ $SECONDS -lt $deadline ] || fail "pressed $1, waited ${wait_timeout}s for $2"
             sleep 0.1
         done
     done
@@ -166,7 +111,8 @@ no_display() {
 no_display no-display-default -u SDL_VIDEODRIVER
 no_display no-display-x11 SDL_VIDEODRIVER=x11
 
-start_xvfb
+folder=$work  # a failure to start the server shows no game's files
+start_xvfb 80 "$work/xvfb.log"
 
 # ---- No audio device ------------------------------------------------------------
 

@@ -25,16 +25,10 @@ inset=8           # border of a card left out of comparisons (the cursor frame)
 rm -rf "$shots"
 mkdir -p "$shots"
 
-xvfb_pid=""
-game_pid=""
-window=""
+. "$(dirname "$0")/x_session.sh"
 shot_number=0
 
-cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
+trap stop_session EXIT
 trap 'exit 130' INT TERM
 
 fail() {
@@ -47,57 +41,15 @@ fail() {
 
 # ---- The X server and the game ---------------------------------------------
 
-start_xvfb() {
-    local number
-    for number in $(seq 90 140); do
-        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$shots/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$number"
-        local deadline=$((SECONDS + wait_timeout))
-        while [ $SECONDS -lt $deadline ] && kill -0 "$xvfb_pid" 2>/dev/null; do
-            xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        # Another server took the number first, or this one did not come up.
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    fail "no X display could be started"
-}
-
 start_game() {
     (cd "$build" && SDL_AUDIODRIVER=dummy exec ./seventeen) >"$shots/game-$1.log" 2>&1 &
     game_pid=$!
-    window=""
-    local deadline=$((SECONDS + wait_timeout))
-    while [ -z "$window" ]; do
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
-        [ $SECONDS -lt $deadline ] || fail "no window named Seventeen appeared"
-        window=$(xdotool search --onlyvisible --name '^Seventeen$' 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] || sleep 0.1
-    done
-    # No window manager runs: give the window the keyboard focus directly.
-    while [ "$(xdotool getwindowfocus 2>/dev/null)" != "$window" ]; do
-        [ $SECONDS -lt $deadline ] || fail "the window never got the keyboard focus"
-        xdotool windowfocus "$window" 2>/dev/null || true
-        sleep 0.1
-    done
+    await_window
 }
 
-# Waits for the game to end by itself and checks its exit status is 0.
-expect_exit() {
-    local deadline=$((SECONDS + wait_timeout))
-    while kill -0 "$game_pid" 2>/dev/null; do
-        [ $SECONDS -lt $deadline ] || fail "the game did not end: $1"
-        sleep 0.1
-    done
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=""
-    window=""
-    [ "$status" -eq 0 ] || fail "the game ended with status $status: $1"
+# The game ends by itself with exit status 0.
+ended_ok() {
+    expect_exit "$1"
     echo "ok: $1, exit status 0"
 }
 
@@ -385,7 +337,7 @@ play_match() {
         *) fail "no result screen after four deals" ;;
     esac
     press_until Escape game_gone
-    expect_exit "Escape in the menu after a match"
+    ended_ok "Escape in the menu after a match"
 }
 
 after_showdown() {
@@ -419,19 +371,19 @@ close_in_stake() {
         keep close-stake
     fi
     "$probe" "$window" close || fail "the close request could not be sent"
-    expect_exit "window closed in the stake scene"
+    ended_ok "window closed in the stake scene"
 }
 
 escape_in_exchange() {
     start_game escape
     to_first_exchange
     press_until Escape game_gone
-    expect_exit "Escape in the exchange"
+    ended_ok "Escape in the exchange"
 }
 
 [ -x "$probe" ] || fail "no screen probe at $probe"
 [ -x "$build/seventeen" ] || fail "no program at $build/seventeen"
-start_xvfb
+start_xvfb 90 "$shots/xvfb.log"
 play_match
 close_in_stake
 escape_in_exchange
