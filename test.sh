@@ -11,8 +11,11 @@ echo "== build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+
 echo "== tests"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs" | tee -a "$results"
 
 echo "== tests under the sanitizers"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSEVENTEEN_SANITIZE=ON >/dev/null
@@ -20,7 +23,11 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" | tee -a "$results"
 
 echo "== fuzzing the image loading for a minute"
 tests/fuzz/run.sh 60
+
+# One line for all the suites of both builds.
+awk '/tests failed out of/ { failed += $4; total += $NF }
+     END { printf "suites: %d passed, %d failed\n", total - failed, failed }' "$results"
