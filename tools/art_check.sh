@@ -6,8 +6,8 @@ set -euo pipefail
 build=${1:?usage: art_check.sh <build folder>}
 status=0
 
-sizes=(Title.png:640x480 Menu.png:640x480 BackGround.png:640x480 win.png:640x120 lose.png:640x120
-       draw.png:640x120 cards.png:320x400 JOKER.png:160x100 select.png:80x100 selected.png:80x100
+sizes=(Title.png:640x480 Menu.png:640x480 BackGround.png:640x480 win.png:640x166 lose.png:640x166
+       draw.png:640x166 cards.png:320x400 JOKER.png:160x100 select.png:80x100 selected.png:80x100
        score.png:300x50 bet.png:61x450 t.png:184x46)
 for entry in "${sizes[@]}"; do
   name=${entry%%:*} want=${entry##*:}

@@ -141,19 +141,21 @@ Canvas turnIndicator(const Fonts& fonts) {
 }
 
 Canvas resultBanner(const Fonts& fonts, const char* words, Rgba tint) {
-    constexpr int kHeight = 120;
+    // Down to just above the player's cards, so the empty stake boxes and the
+    // stock's place of the table behind it fade away.
+    constexpr int kHeight = 166;
     Canvas banner(640, kHeight);
     banner.fill(roundRect(0, 6, 640, kHeight - 12, 0),
-                vertical(withAlpha(mix(tint, rgb(0, 0, 0), 0.35f), 215), withAlpha(mix(tint, rgb(0, 0, 0), 0.7f), 215),
+                vertical(withAlpha(mix(tint, rgb(0, 0, 0), 0.35f), 235), withAlpha(mix(tint, rgb(0, 0, 0), 0.7f), 235),
                          6, kHeight - 6));
     for (float y : {6.0f, float(kHeight - 9)}) banner.fill(roundRect(0, y, 640, 3, 0), colour::kGold);
     // The lettering stands right of the chip digits, which the table draws over
     // the banner's left part.
-    const Mask letters = fonts.serifBold->render(words, 52).centredOn(456, 52);
-    drawRaised(banner, letters, vertical(rgb(255, 250, 210), colour::kGold, 28, 76), 3);
+    const Mask letters = fonts.serifBold->render(words, 52).centredOn(456, 72);
+    drawRaised(banner, letters, vertical(rgb(255, 250, 210), colour::kGold, 48, 96), 3);
     // The banner hides the player's chip label on the table, so it carries its own.
     drawLabel(banner, fonts, "YOUR CHIPS", kDigitsX - 10, kPlayerChipsY + kDigitHeight / 2 - kBannerY);
-    banner.fill(fonts.sans->render("Enter: back to the menu", 13).centredAt(456, 101), rgb(240, 235, 215));
+    banner.fill(fonts.sans->render("Enter: back to the menu", 13).centredAt(456, 124), rgb(240, 235, 215));
     return banner;
 }
 
