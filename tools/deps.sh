@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool xauth libx11-dev
+  xvfb xdotool xauth x11-utils libx11-dev
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program without the machine it would like: no display, no
-# audio device, a start-up folder where "Log.txt" cannot be written, its window
-# closed during a wait, and a termination signal. Each run must end with exit
+# audio device, a start-up folder where "Log.txt" cannot be written, its art or
+# its sounds missing, its window closed during a wait, and a termination signal. Each run must end with exit
 # status 0, with the cause in the log where it has one.
 #
 #   devices_test.sh <build dir> [screen_probe]
@@ -137,6 +137,50 @@ no_file_box "unwritable log"
 press Escape
 expect_exit "unwritable log"
 ok "Log.txt not writable: the title, Escape ends with 0"
+
+# ---- Art or sounds missing, with a display to show the boxes on ----------------
+
+# How many message boxes the log says were shown and closed.
+boxes_shown() {
+    if [ -f "$folder/Log.txt" ]; then grep -c 'message shown: ' "$folder/Log.txt" || true; else echo 0; fi
+}
+
+# Closes the message boxes one by one with Return, as a player presses OK,
+# until the log has shown these texts, in this order.
+close_boxes() {
+    local deadline=$((SECONDS + wait_timeout)) want=$# box
+    while [ "$(boxes_shown)" -lt "$want" ]; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended while its boxes were up"
+        [ $SECONDS -lt $deadline ] || fail "waited ${wait_timeout}s for the boxes: $*"
+        box=$(xwininfo -root -tree 2>/dev/null | awk '/"メッセージ"/ { print $1; exit }')
+        if [ -n "$box" ]; then
+            xdotool windowfocus "$box" 2>/dev/null && xdotool key Return 2>/dev/null || true
+        fi
+        sleep 0.2
+    done
+    local shown
+    shown=$(sed -n 's/^.*message shown: メッセージ: //p' "$folder/Log.txt" | tr '\n' ' ')
+    [ "$shown" = "$* " ] || fail "boxes shown: $shown; expected: $*"
+}
+
+# missing <what> <the boxes' texts...>: the folder without it, and then the
+# title scene runs and Escape ends the game.
+missing() {
+    local what=$1
+    shift
+    new_folder "missing-$what"
+    rm "$folder/$what"
+    start_game SDL_AUDIODRIVER=dummy
+    close_boxes "$@"
+    await_window
+    [ "$what" = image ] || await_screen Title.png
+    press Escape
+    expect_exit "$what missing"
+    ok "$what missing: the boxes $*, the game runs on, Escape ends with 0"
+}
+
+missing image "ファイル読み込みエラー0" "ファイル読み込みエラーP3"
+missing sounds "ファイル読み込みエラー0" "ファイル読み込みエラーS"
 
 # ---- Ended from outside in a scene ------------------------------------------------
 

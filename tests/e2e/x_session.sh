@@ -17,7 +17,9 @@ start_xvfb() {
     local number
     for number in $(seq "$1" $(($1 + 50))); do
         [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$2" 2>&1 &
+        # -noreset: the server stays as it is between runs of the game, so no run
+        # meets it resetting after the last client left.
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$2" 2>&1 &
         xvfb_pid=$!
         export DISPLAY=":$number"
         local deadline=$((SECONDS + wait_timeout))
