@@ -67,8 +67,8 @@ Canvas menuScreen(const Fonts& fonts) {
         "A match is 4 deals. Each side starts with 500 chips.",
         "The deck: J, Q, K and A of four suits, and one joker.",
         "Exchange: \u2190 \u2192 move, Z marks a card to change, Enter draws.",
-        "Stake: \u2191 \u2193 choose 1 to 10 chips, Enter confirms.",
-        "The better hand wins chips from the other side.",
+        "Stake: \u2191 \u2193 choose 1 to 10, Enter confirms.",
+        "Score: hand + card bonus. Winner takes gap \u00d7 stake gap.",
     };
     for (size_t k = 0; k < rules.size(); ++k) {
         write(screen, plain, "\u2022", 15, 66, 126 + 24 * int(k), colour::kGold);
