@@ -24,6 +24,7 @@
 #include "game/sprites.h"
 #include "kit/kit.h"
 #include "kit/sdl/probe.h"
+#include "tests/kit/game_folder.h"
 #include "tests/kit/kit_fixture.h"
 
 // ---- The largest single allocation, watched around the loads ----------------
@@ -145,11 +146,6 @@ std::string CaseName(const testing::TestParamInfo<BadFile>& info) {
     return name + "_" + NameOf(info.param.damage);
 }
 
-std::string ArtFolder() {
-    const char* fromEnv = std::getenv("SEVENTEEN_ART_DIR");
-    return fromEnv != nullptr ? fromEnv : SEVENTEEN_ART_DIR;
-}
-
 std::vector<char> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -257,15 +253,8 @@ class GameFolderTest : public InFreshFolder {
 protected:
     void SetUp() override {
         InFreshFolder::SetUp();
-        const std::string art = ArtFolder();
-        for (const char* folder : {"image", "sounds"}) {
-            ASSERT_TRUE(std::filesystem::is_directory(art + "/" + folder))
-                << "no generated art in " << art << " (build the art target first)";
-            std::filesystem::copy(art + "/" + folder, folder);
-        }
-        // The tables hold nothing yet, as at the start of the program.
-        std::fill(std::begin(sprites), std::end(sprites), Sprite{});
-        std::fill(std::begin(sounds), std::end(sounds), 0);
+        std::string why;
+        ASSERT_TRUE(CopyArtHere(why)) << why;
     }
 
     // The start of the game's run: the kit, the loaders, the first match, and
