@@ -2,8 +2,6 @@
 // cells, and the draws that place them on the back buffer.
 #include "kit/sdl/images.h"
 
-#include <png.h>
-
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include "kit/kit.h"
 #include "kit/sdl/common.h"
 #include "kit/sdl/log.h"
+#include "kit/sdl/png_file.h"
 #include "kit/sdl/session.h"
 
 namespace kit::sdl {
@@ -53,30 +52,16 @@ void MakeBlackClear(Picture& picture) {
 }
 
 bool Decode(const std::string& path, Picture& picture) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) {
-        Log("image \"%s\" not loaded: %s", path.c_str(), png.message);
+    PngPixels png;
+    std::string why;
+    if (!ReadPng(path, kMaxImageSide, png, why)) {
+        Log("image \"%s\" not loaded: %s", path.c_str(), why.c_str());
         return false;
     }
-    if (png.width > kMaxImageSide || png.height > kMaxImageSide) {
-        Log("image \"%s\" not loaded: too large, %ux%u pixels (at most %u a side)", path.c_str(),
-            png.width, png.height, kMaxImageSide);
-        png_image_free(&png);
-        return false;
-    }
-    bool hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;  // an alpha channel or tRNS
-    png.format = PNG_FORMAT_BGRA;
-    picture.width = static_cast<int>(png.width);
-    picture.height = static_cast<int>(png.height);
-    picture.rgba.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, picture.rgba.data(), 0, nullptr)) {
-        Log("image \"%s\" not loaded: %s", path.c_str(), png.message);
-        png_image_free(&png);
-        return false;
-    }
-    if (!hasAlpha) MakeBlackClear(picture);
+    picture.width = png.width;
+    picture.height = png.height;
+    picture.rgba = std::move(png.bgra);
+    if (!png.hasAlpha) MakeBlackClear(picture);
     return true;
 }
 

@@ -163,56 +163,68 @@ TEST_F(KitTest, FailedSheetKeepsNoCell) {
     EXPECT_NE(ReadLog(folder_).find("none.png"), std::string::npos);
 }
 
+std::vector<unsigned char> BigEndian(std::uint32_t v) {
+    return {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
+            static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
+}
+
+// One chunk: its length, type, data and a correct CRC.
+void WriteChunk(std::ofstream& out, const char* type, const std::vector<unsigned char>& data) {
+    const std::vector<unsigned char> length = BigEndian(static_cast<std::uint32_t>(data.size()));
+    out.write(reinterpret_cast<const char*>(length.data()), 4);
+    std::vector<unsigned char> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    out.write(reinterpret_cast<const char*>(body.data()), body.size());
+    const std::vector<unsigned char> crc = BigEndian(crc32(0L, body.data(), body.size()));
+    out.write(reinterpret_cast<const char*>(crc.data()), 4);
+}
+
+// The signature and a header for an 8-bit RGBA picture of the given size.
+void WriteSignatureAndHeader(std::ofstream& out, std::uint32_t width, std::uint32_t height) {
+    out.write("\x89PNG\r\n\x1a\n", 8);
+    std::vector<unsigned char> header = BigEndian(width);
+    const std::vector<unsigned char> h = BigEndian(height);
+    header.insert(header.end(), h.begin(), h.end());
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, no interlace
+    WriteChunk(out, "IHDR", header);
+}
+
 // A PNG of only a signature, a header claiming the given size, a token of
 // image data and the end: every chunk with a correct CRC.
 void WritePngHeaderOnly(const std::string& path, std::uint32_t width, std::uint32_t height) {
     std::ofstream out(path, std::ios::binary);
-    out.write("\x89PNG\r\n\x1a\n", 8);
-    auto chunk = [&out](const char* type, const std::vector<unsigned char>& data) {
-        unsigned char length[4] = {static_cast<unsigned char>(data.size() >> 24),
-                                   static_cast<unsigned char>(data.size() >> 16),
-                                   static_cast<unsigned char>(data.size() >> 8),
-                                   static_cast<unsigned char>(data.size())};
-        out.write(reinterpret_cast<const char*>(length), 4);
-        std::vector<unsigned char> body(type, type + 4);
-        body.insert(body.end(), data.begin(), data.end());
-        out.write(reinterpret_cast<const char*>(body.data()), body.size());
-        uLong crc = crc32(0L, body.data(), body.size());
-        unsigned char crcBytes[4] = {static_cast<unsigned char>(crc >> 24),
-                                     static_cast<unsigned char>(crc >> 16),
-                                     static_cast<unsigned char>(crc >> 8),
-                                     static_cast<unsigned char>(crc)};
-        out.write(reinterpret_cast<const char*>(crcBytes), 4);
-    };
-    auto big = [](std::uint32_t v) {
-        return std::vector<unsigned char>{static_cast<unsigned char>(v >> 24),
-                                          static_cast<unsigned char>(v >> 16),
-                                          static_cast<unsigned char>(v >> 8),
-                                          static_cast<unsigned char>(v)};
-    };
-    std::vector<unsigned char> header = big(width);
-    std::vector<unsigned char> h = big(height);
-    header.insert(header.end(), h.begin(), h.end());
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, no interlace
-    chunk("IHDR", header);
-    chunk("IDAT", {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});
-    chunk("IEND", {});
+    WriteSignatureAndHeader(out, width, height);
+    WriteChunk(out, "IDAT", {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});
+    WriteChunk(out, "IEND", {});
+}
+
+// A small picture's header, then a text chunk whose length claims 1.8 GB of a
+// file that holds a few bytes more.
+void WritePngWithGiantChunk(const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    WriteSignatureAndHeader(out, 16, 16);
+    const std::vector<unsigned char> length = BigEndian(0x6da0a2a9);
+    out.write(reinterpret_cast<const char*>(length.data()), 4);
+    out.write("iTXtTXtp and a little more", 26);
 }
 
 TEST_F(KitTest, UnreadableAndOversizedImagesAreRefusedAndLogged) {
     WritePngHeaderOnly("huge.png", 60000, 60000);
     WritePngHeaderOnly("wide.png", 5000, 1);
+    WritePngWithGiantChunk("giant-chunk.png");
     std::ofstream("text.png") << "not a picture at all";
     int handles[2] = {-7, -7};
     EXPECT_EQ(kit::LoadImage("huge.png", 0), -1);
     EXPECT_EQ(kit::LoadImageCells("huge.png", 2, 2, 1, 80, 100, handles, 0), -1);
     EXPECT_EQ(handles[0], -7);
     EXPECT_EQ(kit::LoadImage("wide.png", 0), -1);
+    EXPECT_EQ(kit::LoadImage("giant-chunk.png", 0), -1);  // before libpng asks for the 1.8 GB
     EXPECT_EQ(kit::LoadImage("text.png", 0), -1);
     EXPECT_EQ(kit::LoadImage("image\\absent.png", 0), -1);
 
     std::string log = ReadLog(folder_);
     for (const char* named : {"huge.png\" not loaded: too large", "wide.png\" not loaded: too large",
+                              "giant-chunk.png\" not loaded: iTXt chunk claims more than the file holds",
                               "text.png\" not loaded", "image/absent.png\" not loaded"}) {
         EXPECT_NE(log.find(named), std::string::npos) << named << " in:\n" << log;
     }
