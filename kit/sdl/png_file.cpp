@@ -1,6 +1,5 @@
-// Reading a PNG file with libpng's full interface, so that its limits on
-// picture size and on chunk size can be set: a file of a few bytes must not be
-// able to ask for gigabytes.
+// Reading a PNG file with libpng's full interface, within bounds on picture
+// size and chunk size: a file of a few bytes must not ask for gigabytes.
 #include "kit/sdl/png_file.h"
 
 #include <png.h>
@@ -14,8 +13,8 @@
 namespace kit::sdl {
 namespace {
 
-// No chunk of a picture the game shows (text, colour profile, palette) comes
-// near this; a header that claims more is broken or hostile.
+// What a compressed chunk (a text, a colour profile) may unpack to: none of a
+// picture the game shows comes near it.
 constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
 
 std::uint32_t BigEndian(const unsigned char* bytes) {
