@@ -26,7 +26,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs" | tee -a "$results"
 
 echo "== fuzzing the image loading for a minute"
-tests/fuzz/run.sh 60
+# A fixed seed: the same search each run, so a run here fails only for a change here.
+tests/fuzz/run.sh 60 1
 
 # One line for all the suites of both builds.
 awk '/tests failed out of/ { failed += $4; total += $NF }

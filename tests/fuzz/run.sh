@@ -3,10 +3,11 @@
 # with the generated art and runs it for the given seconds (default 60), then
 # prints the executions and the findings. Exits 1 when it found anything.
 #
-#   tests/fuzz/run.sh 60     the short run of the test command
-#   tests/fuzz/run.sh 900    a longer search
+#   tests/fuzz/run.sh 60 1   the short run of the test command, always from seed 1
+#   tests/fuzz/run.sh 900    a longer search, from a new seed each time
 set -euo pipefail
 seconds=${1:-60}
+seed=${2:-0}  # 0: libFuzzer picks one
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build-fuzz
 corpus=$build/fuzz-corpus
@@ -22,7 +23,7 @@ cp -n "$build"/image/*.png "$corpus"/
 log=$build/fuzz-last-run.txt
 status=0
 # The fuzzer starts in a folder of its own, so every path it is given is absolute.
-"$build"/tests/fuzz/image_fuzzer "$corpus" -max_total_time="$seconds" -print_final_stats=1 \
+"$build"/tests/fuzz/image_fuzzer "$corpus" -max_total_time="$seconds" -seed="$seed" -print_final_stats=1 \
   -dict="$root/tests/fuzz/png.dict" -artifact_prefix="$findings/" \
   >"$log" 2>&1 || status=$?
 
