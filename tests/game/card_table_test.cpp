@@ -4,15 +4,9 @@
 #include <vector>
 
 #include "game/codes.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/table_fixture.h"
 
 namespace {
-
-std::vector<int> Ids(const CardSlot* row, int count) {
-    std::vector<int> out;
-    for (int i = 0; i < count; ++i) out.push_back(row[i].id);
-    return out;
-}
 
 bool AllEmpty(const CardTable& t) {
     auto empty = [](const CardSlot& s) {
@@ -31,9 +25,6 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         t.Reset();
-    }
-    void StockInOrder(const std::vector<int>& ids) {
-        for (size_t i = 0; i < ids.size(); ++i) t.deck[i] = {ids[i], SuitOf(ids[i]), RankOf(ids[i]), 0};
     }
 };
 
@@ -116,7 +107,7 @@ TEST_F(CardTableTest, ShufflePlacesEachIdOnceWithItsCodes) {
             EXPECT_EQ(s.rank, RankOf(s.id));
             EXPECT_EQ(s.selected, 0);
         }
-        EXPECT_EQ(Ids(t.playerHand, 5), std::vector<int>(5, -1));
+        EXPECT_EQ(IdsOf(t.playerHand, 5), std::vector<int>(5, -1));
         EXPECT_EQ(t.used[0].id, -1);
     }
 }
@@ -124,23 +115,23 @@ TEST_F(CardTableTest, ShufflePlacesEachIdOnceWithItsCodes) {
 TEST_F(CardTableTest, ShuffleTakesScriptedDrawsAndRedrawsPlacedIds) {
     script::QueueRandom({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
     t.Shuffle();
-    EXPECT_EQ(Ids(t.deck, 17), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(IdsOf(t.deck, 17), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 
     t.Reset();
     // 5, then 5 again (already placed: drawn anew), then 3; the rest in order.
     script::QueueRandom({5, 5, 3, 0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
     t.Shuffle();
-    EXPECT_EQ(Ids(t.deck, 17), (std::vector<int>{5, 3, 0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(IdsOf(t.deck, 17), (std::vector<int>{5, 3, 0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 }
 
 TEST_F(CardTableTest, DealAlternatesFromTheTopAndSorts) {
-    StockInOrder({16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+    Place(t.deck, {16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
     t.Deal();
-    EXPECT_EQ(Ids(t.playerHand, 5), (std::vector<int>{8, 10, 12, 14, 16}));
-    EXPECT_EQ(Ids(t.computerHand, 5), (std::vector<int>{7, 9, 11, 13, 15}));
+    EXPECT_EQ(IdsOf(t.playerHand, 5), (std::vector<int>{8, 10, 12, 14, 16}));
+    EXPECT_EQ(IdsOf(t.computerHand, 5), (std::vector<int>{7, 9, 11, 13, 15}));
     EXPECT_EQ(t.deckPos, 10);
     EXPECT_EQ(t.usedCount, 0);
-    EXPECT_EQ(Ids(t.deck, 10), (std::vector<int>{16, 15, 14, 13, 12, 11, 10, 9, 8, 7}));
+    EXPECT_EQ(IdsOf(t.deck, 10), (std::vector<int>{16, 15, 14, 13, 12, 11, 10, 9, 8, 7}));
     EXPECT_EQ(t.playerHand[4].suit, 0);  // whole slots travel
     EXPECT_EQ(t.computerHand[0].rank, RankOf(7));
 }
@@ -149,14 +140,14 @@ TEST_F(CardTableTest, SortCarriesTheChosenFlagAndLeavesSortedHandsAlone) {
     const int ids[5] = {16, 3, 15, 0, 7};
     for (int i = 0; i < 5; ++i) t.playerHand[i] = {ids[i], SuitOf(ids[i]), RankOf(ids[i]), ids[i] == 15};
     t.SortHands();
-    EXPECT_EQ(Ids(t.playerHand, 5), (std::vector<int>{0, 3, 7, 15, 16}));
+    EXPECT_EQ(IdsOf(t.playerHand, 5), (std::vector<int>{0, 3, 7, 15, 16}));
     EXPECT_EQ(t.playerHand[3].selected, 1);
     for (int i : {0, 1, 2, 4}) EXPECT_EQ(t.playerHand[i].selected, 0);
 
     const CardTable sorted = t;
     t.SortHands();
-    EXPECT_EQ(Ids(t.playerHand, 5), Ids(sorted.playerHand, 5));
-    EXPECT_EQ(Ids(t.computerHand, 5), std::vector<int>(5, -1));  // empty hand unchanged
+    EXPECT_EQ(IdsOf(t.playerHand, 5), IdsOf(sorted.playerHand, 5));
+    EXPECT_EQ(IdsOf(t.computerHand, 5), std::vector<int>(5, -1));  // empty hand unchanged
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 
 #include "game/card_table.h"
 #include "game/codes.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/table_fixture.h"
 
 namespace {
-
-CardSlot Card(int id) { return {id, SuitOf(id), RankOf(id), 0}; }
 
 class TableDrawTest : public GameTest {
 protected:
