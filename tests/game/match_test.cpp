@@ -39,8 +39,6 @@ protected:
         game.Run(1);
     }
 
-    // Holds a key for the next frame's test only.
-    static void Tap(int key) { script::HoldKey(key, script::NowMs(), script::NowMs() + 1); }
     static void Hold(int key, int ms) { script::HoldKey(key, script::NowMs(), script::NowMs() + ms); }
     void End() { script::QuitAtMs(script::NowMs()); }
 
@@ -61,19 +59,19 @@ protected:
     }
     static std::vector<int> PlaysIn(int frame) {
         std::vector<int> out;
-        for (const script::Call& c : CallsIn(frame, Kind::Play)) out.push_back(SoundOfHandle(c.a[0]));
+        for (const script::Call& c : CallsIn(frame, Kind::Play)) out.push_back(SoundHeard(c));
         return out;
     }
     static bool DrewSprite(int frame, int sprite) {
         for (const script::Call& c : CallsIn(frame, Kind::Draw)) {
-            if (SpriteOfHandle(c.a[2]) == sprite) return true;
+            if (SpriteSeen(c) == sprite) return true;
         }
         return false;
     }
     static int CardsDrawnAt(int frame, int y) {
         int n = 0;
         for (const script::Call& c : CallsIn(frame, Kind::Draw)) {
-            const int s = SpriteOfHandle(c.a[2]);
+            const int s = SpriteSeen(c);
             if (c.a[1] == y && s >= SpriteFirstCard && s <= SpriteJoker) ++n;
         }
         return n;

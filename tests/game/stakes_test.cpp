@@ -6,14 +6,7 @@
 
 namespace {
 
-class StakesTest : public TableTest {
-protected:
-    void SetUp() override {
-        TableTest::SetUp();
-        SetSound(200, SoundConfirm);
-        SetSound(201, SoundCursor);
-    }
-};
+class StakesTest : public TableTest {};
 
 TEST_F(StakesTest, UpAndDownStepAndWrapRound) {
     struct Case {
@@ -28,15 +21,15 @@ TEST_F(StakesTest, UpAndDownStepAndWrapRound) {
         {4, kit::kKeyDown, 3},
     };
     for (const Case& c : cases) {
-        script::Reset();
+        const size_t mark = Mark();
         t.stakeChoice = c.from;
         t.playerStake = 6;
-        script::HoldKey(c.key, 0, 1);
+        Tap(c.key);
         EXPECT_EQ(t.ChooseStake(), 0);
         EXPECT_EQ(t.stakeChoice, c.to) << "from " << c.from;
         EXPECT_EQ(t.playerStake, 6);  // not confirmed yet
-        EXPECT_EQ(PlaysSince(0), std::vector<int>{SoundCursor});
-        EXPECT_EQ(WaitsSince(0), std::vector<int>{WaitAfterStep});
+        EXPECT_EQ(PlaysSince(mark), std::vector<int>{SoundCursor});
+        EXPECT_EQ(WaitsSince(mark), std::vector<int>{WaitAfterStep});
     }
 }
 

@@ -7,14 +7,8 @@
 
 namespace {
 
-class TableDrawTest : public GameTest {
+class TableDrawTest : public TableTest {
 protected:
-    CardTable t;
-    void SetUp() override {
-        GameTest::SetUp();
-        LoadAll();
-        t.Reset();
-    }
     void Hands(const std::vector<int>& player, const std::vector<int>& computer) {
         for (int i = 0; i < 5; ++i) {
             t.playerHand[i] = player[i] < 0 ? Non : Card(player[i]);

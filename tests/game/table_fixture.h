@@ -41,13 +41,16 @@ inline bool SameSlot(const CardSlot& a, const CardSlot& b) {
     return a.id == b.id && a.suit == b.suit && a.rank == b.rank && a.selected == b.selected;
 }
 
-// A reset table; Dealt() lays it out as a deal would have left it.
+// A reset table and loaded tables (the loads themselves forgotten); Dealt()
+// lays the table out as a deal would have left it.
 class TableTest : public GameTest {
 protected:
     CardTable t;
 
     void SetUp() override {
         GameTest::SetUp();
+        LoadAll();
+        script::ClearCalls();
         t.Reset();
     }
 
