@@ -86,6 +86,15 @@ inline std::vector<Drawn> DrawsSince(size_t from = 0) {
     return out;
 }
 
+// The draws of one frame (the frame-th present shows them), as sprites.
+inline std::vector<Drawn> DrawsInFrame(int frame) {
+    std::vector<Drawn> out;
+    for (const script::Call& c : script::Calls()) {
+        if (IsDraw(c) && c.frame == frame) out.push_back(Seen(c));
+    }
+    return out;
+}
+
 // Sound indexes played since call index `from`.
 inline std::vector<int> PlaysSince(size_t from = 0) {
     std::vector<int> out;

@@ -5,7 +5,7 @@
 #include "game/battle_game.h"
 #include "game/codes.h"
 #include "kit/kit.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/table_fixture.h"
 
 using script::Kind;
 
@@ -248,6 +248,30 @@ TEST_F(MatchTest, MatchEndsEarlyWhenASideIsBroke) {
     EXPECT_EQ(CardsDrawnAt(result, 30), 0);
     EXPECT_TRUE(DrewSprite(result, SpriteLose));
     EXPECT_EQ(game.table.playerHand[0].id, -1);
+}
+
+// The showdown's first frame shows the chips as the deal found them; the
+// settled counts show from the next frame on.
+TEST_F(MatchTest, TheFirstShowdownFrameDrawsTheChipsBeforeTheyMove) {
+    driver = [&] {
+        if (after.size() != 1) return;
+        // A pair of 15 (2 + 70) against three of 12 (8 + 40), stakes 7 and 3:
+        // 96 chips to the player.
+        Place(game.table.playerHand, {0, 4, 8, 12, 13});
+        Place(game.table.computerHand, {1, 2, 3, 5, 9});
+        game.table.playerStake = 7;
+        game.table.computerStake = 3;
+        game.SetScene(SceneShowdown);
+    };
+    Play(3);
+    auto chipsIn = [](int frame) {
+        std::vector<Drawn> out;
+        for (const Drawn& d : DrawsInFrame(frame)) if (d.stretched) out.push_back(d);
+        return out;
+    };
+    ASSERT_EQ(after[1].settled, 1);  // frame 1 was the showdown's first
+    EXPECT_EQ(chipsIn(1), ChipRows({0, 5, 0, 0}, {0, 5, 0, 0}));
+    EXPECT_EQ(chipsIn(2), ChipRows({0, 4, 0, 4}, {0, 5, 9, 6}));
 }
 
 // Keys act while held: a key still down when the next scene tests it acts again.
