@@ -6,22 +6,11 @@
 
 namespace {
 
-constexpr int kCursorHandle = 124;
-constexpr int kChosenHandle = 125;
-
 // A player's hand that leaves every computer hand below room in the stock.
 const std::vector<int> kSomePlayerHand = {1, 2, 3, 5, 6};
 
 class ExchangeTest : public TableTest {
 protected:
-    void SetUp() override {
-        TableTest::SetUp();
-        SetSprite(kCursorHandle, SpriteCursor);
-        SetSprite(kChosenHandle, SpriteChosen);
-        SetSound(200, SoundConfirm);
-        SetSound(201, SoundCursor);
-    }
-
     void Choose(std::vector<int> positions) {
         for (int p : positions) t.playerHand[p].selected = 1;
     }
@@ -32,10 +21,10 @@ protected:
         const auto& calls = script::Calls();
         for (size_t i = from; i < calls.size(); ++i) {
             const script::Call& c = calls[i];
-            if (c.kind == script::Kind::Play) out.push_back("sound " + std::to_string(SoundOfHandle(c.a[0])));
+            if (c.kind == script::Kind::Play) out.push_back("sound " + std::to_string(SoundHeard(c)));
             if (c.kind == script::Kind::Wait) out.push_back("wait " + std::to_string(c.a[0]));
             if (c.kind == script::Kind::Draw) {
-                out.push_back("sprite " + std::to_string(SpriteOfHandle(c.a[2])) + " at " + std::to_string(c.a[0]) +
+                out.push_back("sprite " + std::to_string(SpriteSeen(c)) + " at " + std::to_string(c.a[0]) +
                               "," + std::to_string(c.a[1]));
             }
         }
@@ -144,7 +133,7 @@ TEST_F(ExchangeTest, ASpentStockLeavesTheRestOfTheHand) {
         Dealt(player, c.computer);
         const CardTable dealt = t;
         Choose({0, 1, 2, 3, 4});
-        script::HoldKey(kit::kKeyEnter, 0, 1);
+        Tap(kit::kKeyEnter);
         if (c.playerFirst) {
             ASSERT_EQ(t.Exchange(SidePlayer), 1);
             ASSERT_EQ(t.Exchange(SideComputer), 1);
@@ -160,7 +149,6 @@ TEST_F(ExchangeTest, ASpentStockLeavesTheRestOfTheHand) {
         for (const CardSlot& s : t.playerHand) EXPECT_EQ(s.selected, 0);
         for (int i = 7; i < CardCount; ++i) EXPECT_EQ(t.used[i].id, -1);
         ExpectEveryCardOnce();
-        script::Reset();
     }
 }
 
@@ -173,7 +161,7 @@ TEST_F(ExchangeTest, ZTogglesTheCardUnderTheCursor) {
     EXPECT_EQ(Steps(0), (std::vector<std::string>{"sound 1", "wait 200", "sprite 25 at 280,350", "sprite 24 at 280,350"}));
 
     const size_t mark = Mark();
-    script::HoldKey(kit::kKeyZ, script::NowMs(), script::NowMs() + 1);
+    Tap(kit::kKeyZ);
     EXPECT_EQ(t.Exchange(SidePlayer), 0);
     EXPECT_EQ(t.playerHand[2].selected, 0);
     EXPECT_EQ(Steps(mark), (std::vector<std::string>{"sound 1", "wait 200", "sprite 24 at 280,350"}));
@@ -196,12 +184,12 @@ TEST_F(ExchangeTest, CursorStepsAndWrapsRound) {
     for (const Case& c : cases) {
         Dealt(kSomePlayerHand, {0, 4, 8, 12, 13});
         t.cursor = c.from;
-        script::HoldKey(c.key, 0, 1);
+        const size_t mark = Mark();
+        Tap(c.key);
         EXPECT_EQ(t.Exchange(SidePlayer), 0);
         EXPECT_EQ(t.cursor, c.to);
-        EXPECT_EQ(Steps(0), (std::vector<std::string>{"sound 1", "wait 250",
-                                                      "sprite 24 at " + std::to_string(40 + 120 * c.to) + ",350"}));
-        script::Reset();
+        EXPECT_EQ(Steps(mark), (std::vector<std::string>{"sound 1", "wait 250",
+                                                         "sprite 24 at " + std::to_string(40 + 120 * c.to) + ",350"}));
     }
 }
 

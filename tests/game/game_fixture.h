@@ -56,17 +56,41 @@ inline std::ostream& operator<<(std::ostream& os, const Drawn& d) {
     return os;
 }
 
+// The sprite a recorded draw showed: -1 when the kit refused the draw or its
+// handle is in no sprite.
+inline int SpriteSeen(const script::Call& draw) {
+    const int handle = draw.a[draw.kind == script::Kind::DrawStretched ? 4 : 2];
+    return draw.result == 0 ? SpriteOfHandle(handle) : -1;
+}
+
+// The sound a recorded play gave: -1 when the kit refused it or its handle is
+// in no entry of the sound table.
+inline int SoundHeard(const script::Call& play) { return play.result == 0 ? SoundOfHandle(play.a[0]) : -1; }
+
+inline bool IsDraw(const script::Call& c) {
+    return c.kind == script::Kind::Draw || c.kind == script::Kind::DrawStretched;
+}
+
+inline Drawn Seen(const script::Call& draw) {
+    if (draw.kind == script::Kind::Draw) return At(SpriteSeen(draw), draw.a[0], draw.a[1]);
+    return Stretched(SpriteSeen(draw), draw.a[0], draw.a[1], draw.a[2], draw.a[3]);
+}
+
 // Every draw recorded since call index `from`, as sprites.
 inline std::vector<Drawn> DrawsSince(size_t from = 0) {
     std::vector<Drawn> out;
     const auto& calls = script::Calls();
     for (size_t i = from; i < calls.size(); ++i) {
-        const script::Call& c = calls[i];
-        if (c.kind == script::Kind::Draw) {
-            out.push_back(At(SpriteOfHandle(c.a[2]), c.a[0], c.a[1]));
-        } else if (c.kind == script::Kind::DrawStretched) {
-            out.push_back(Stretched(SpriteOfHandle(c.a[4]), c.a[0], c.a[1], c.a[2], c.a[3]));
-        }
+        if (IsDraw(calls[i])) out.push_back(Seen(calls[i]));
+    }
+    return out;
+}
+
+// The draws of one frame (the frame-th present shows them), as sprites.
+inline std::vector<Drawn> DrawsInFrame(int frame) {
+    std::vector<Drawn> out;
+    for (const script::Call& c : script::Calls()) {
+        if (IsDraw(c) && c.frame == frame) out.push_back(Seen(c));
     }
     return out;
 }
@@ -76,7 +100,7 @@ inline std::vector<int> PlaysSince(size_t from = 0) {
     std::vector<int> out;
     const auto& calls = script::Calls();
     for (size_t i = from; i < calls.size(); ++i) {
-        if (calls[i].kind == script::Kind::Play) out.push_back(SoundOfHandle(calls[i].a[0]));
+        if (calls[i].kind == script::Kind::Play) out.push_back(SoundHeard(calls[i]));
     }
     return out;
 }
@@ -114,4 +138,7 @@ protected:
         ASSERT_EQ(LoadSounds(), 0);
     }
     static size_t Mark() { return script::Calls().size(); }
+    // Holds a key for one millisecond from now: the key tests made before the
+    // clock moves on see it.
+    static void Tap(int key) { script::HoldKey(key, script::NowMs(), script::NowMs() + 1); }
 };

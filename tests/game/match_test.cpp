@@ -5,7 +5,7 @@
 #include "game/battle_game.h"
 #include "game/codes.h"
 #include "kit/kit.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/table_fixture.h"
 
 using script::Kind;
 
@@ -39,8 +39,6 @@ protected:
         game.Run(1);
     }
 
-    // Holds a key for the next frame's test only.
-    static void Tap(int key) { script::HoldKey(key, script::NowMs(), script::NowMs() + 1); }
     static void Hold(int key, int ms) { script::HoldKey(key, script::NowMs(), script::NowMs() + ms); }
     void End() { script::QuitAtMs(script::NowMs()); }
 
@@ -61,19 +59,19 @@ protected:
     }
     static std::vector<int> PlaysIn(int frame) {
         std::vector<int> out;
-        for (const script::Call& c : CallsIn(frame, Kind::Play)) out.push_back(SoundOfHandle(c.a[0]));
+        for (const script::Call& c : CallsIn(frame, Kind::Play)) out.push_back(SoundHeard(c));
         return out;
     }
     static bool DrewSprite(int frame, int sprite) {
         for (const script::Call& c : CallsIn(frame, Kind::Draw)) {
-            if (SpriteOfHandle(c.a[2]) == sprite) return true;
+            if (SpriteSeen(c) == sprite) return true;
         }
         return false;
     }
     static int CardsDrawnAt(int frame, int y) {
         int n = 0;
         for (const script::Call& c : CallsIn(frame, Kind::Draw)) {
-            const int s = SpriteOfHandle(c.a[2]);
+            const int s = SpriteSeen(c);
             if (c.a[1] == y && s >= SpriteFirstCard && s <= SpriteJoker) ++n;
         }
         return n;
@@ -250,6 +248,30 @@ TEST_F(MatchTest, MatchEndsEarlyWhenASideIsBroke) {
     EXPECT_EQ(CardsDrawnAt(result, 30), 0);
     EXPECT_TRUE(DrewSprite(result, SpriteLose));
     EXPECT_EQ(game.table.playerHand[0].id, -1);
+}
+
+// The showdown's first frame shows the chips as the deal found them; the
+// settled counts show from the next frame on.
+TEST_F(MatchTest, TheFirstShowdownFrameDrawsTheChipsBeforeTheyMove) {
+    driver = [&] {
+        if (after.size() != 1) return;
+        // A pair of 15 (2 + 70) against three of 12 (8 + 40), stakes 7 and 3:
+        // 96 chips to the player.
+        Place(game.table.playerHand, {0, 4, 8, 12, 13});
+        Place(game.table.computerHand, {1, 2, 3, 5, 9});
+        game.table.playerStake = 7;
+        game.table.computerStake = 3;
+        game.SetScene(SceneShowdown);
+    };
+    Play(3);
+    auto chipsIn = [](int frame) {
+        std::vector<Drawn> out;
+        for (const Drawn& d : DrawsInFrame(frame)) if (d.stretched) out.push_back(d);
+        return out;
+    };
+    ASSERT_EQ(after[1].settled, 1);  // frame 1 was the showdown's first
+    EXPECT_EQ(chipsIn(1), ChipRows({0, 5, 0, 0}, {0, 5, 0, 0}));
+    EXPECT_EQ(chipsIn(2), ChipRows({0, 4, 0, 4}, {0, 5, 9, 6}));
 }
 
 // Keys act while held: a key still down when the next scene tests it acts again.

@@ -74,11 +74,12 @@ std::string Check(const BattleGame& g, int ran) {
     if (inDeal) {
         if (const std::string e = CardPlaces(t); !e.empty()) bad << e << "; ";
     }
-    // Every draw names a loaded sprite: none outside the table.
+    // The kit takes every draw and play, and each names a loaded sprite or sound.
     for (const script::Call& c : script::Calls()) {
-        if (c.kind == script::Kind::Draw && SpriteOfHandle(c.a[2]) < 0) bad << "draw of handle " << c.a[2] << "; ";
+        if (c.kind == script::Kind::Play && SoundHeard(c) < 0) bad << "play of handle " << c.a[0] << "; ";
+        if (c.kind == script::Kind::Draw && SpriteSeen(c) < 0) bad << "draw of handle " << c.a[2] << "; ";
         if (c.kind == script::Kind::DrawStretched) {
-            const int s = SpriteOfHandle(c.a[4]);
+            const int s = SpriteSeen(c);
             if (s < SpriteFirstDigit || s > SpriteFirstDigit + 9) bad << "stretched draw of sprite " << s << "; ";
         }
     }

@@ -8,10 +8,19 @@ namespace {
 
 class StakesTest : public TableTest {
 protected:
-    void SetUp() override {
-        TableTest::SetUp();
-        SetSound(200, SoundConfirm);
-        SetSound(201, SoundCursor);
+    // The player's gain from settling these two categories, with bonuses 50
+    // and 40, stakes 2 and 1 and 500 chips each: the totals' difference, once.
+    int Gain(int playerCategory, int computerCategory) {
+        t.playerChips = t.computerChips = 500;
+        t.playerCategory = playerCategory;
+        t.computerCategory = computerCategory;
+        t.playerBonus = 50;
+        t.computerBonus = 40;
+        t.playerStake = 2;
+        t.computerStake = 1;
+        t.Settle();
+        EXPECT_EQ(t.playerChips + t.computerChips, 1000);
+        return t.playerChips - 500;
     }
 };
 
@@ -28,15 +37,15 @@ TEST_F(StakesTest, UpAndDownStepAndWrapRound) {
         {4, kit::kKeyDown, 3},
     };
     for (const Case& c : cases) {
-        script::Reset();
+        const size_t mark = Mark();
         t.stakeChoice = c.from;
         t.playerStake = 6;
-        script::HoldKey(c.key, 0, 1);
+        Tap(c.key);
         EXPECT_EQ(t.ChooseStake(), 0);
         EXPECT_EQ(t.stakeChoice, c.to) << "from " << c.from;
         EXPECT_EQ(t.playerStake, 6);  // not confirmed yet
-        EXPECT_EQ(PlaysSince(0), std::vector<int>{SoundCursor});
-        EXPECT_EQ(WaitsSince(0), std::vector<int>{WaitAfterStep});
+        EXPECT_EQ(PlaysSince(mark), std::vector<int>{SoundCursor});
+        EXPECT_EQ(WaitsSince(mark), std::vector<int>{WaitAfterStep});
     }
 }
 
@@ -96,30 +105,29 @@ TEST_F(StakesTest, TheComputerStakesOnItsHandAsDealt) {
     EXPECT_EQ(shown.Evaluate(SideComputer), FullHouse);  // what it drew would have staked 6
 }
 
-// The player: a pair of 15 with 12, 13, 14 (2 points + 70). The computer:
-// three of 12 with 13 and 14 (8 points + 40). The lower category wins.
 struct SettleCase {
+    int playerCategory, playerBonus, computerCategory, computerBonus;
     int playerStake, computerStake;
     int playerChips, computerChips;
-    bool swapHands;
     int playerAfter, computerAfter;
 };
 
 TEST_F(StakesTest, SettleMovesTheDifferenceOfTotalsTimesThatOfStakes) {
-    const std::vector<int> pairHand = {0, 4, 8, 12, 13};
-    const std::vector<int> threeHand = {1, 2, 3, 5, 9};
+    // A pair of 15 with 12, 13 and 14 (2 + 70) against three of 12 with 13 and
+    // 14 (8 + 40): the lower category wins by its bonus.
     const SettleCase cases[] = {
-        {7, 3, 500, 500, false, 596, 404},
-        {3, 7, 500, 500, false, 596, 404},  // only the difference of stakes counts
-        {7, 3, 500, 500, true, 404, 596},
-        {4, 4, 500, 500, false, 500, 500},  // equal stakes move nothing
-        {7, 3, 970, 30, false, 1066, -66},  // below zero, never clamped
+        {OnePair, 70, ThreeOfAKind, 40, 7, 3, 500, 500, 596, 404},
+        {OnePair, 70, ThreeOfAKind, 40, 3, 7, 500, 500, 596, 404},  // only the difference of stakes counts
+        {ThreeOfAKind, 40, OnePair, 70, 7, 3, 500, 500, 404, 596},
+        {OnePair, 70, ThreeOfAKind, 40, 4, 4, 500, 500, 500, 500},    // equal stakes move nothing
+        {ThreeOfAKind, 40, Straight, 36, 10, 1, 500, 500, 500, 500},  // equal totals (48) move nothing
+        {OnePair, 70, ThreeOfAKind, 40, 7, 3, 970, 30, 1066, -66},    // below zero, never clamped
     };
     for (const SettleCase& c : cases) {
-        Place(t.playerHand, c.swapHands ? threeHand : pairHand);
-        Place(t.computerHand, c.swapHands ? pairHand : threeHand);
-        t.Evaluate(SidePlayer);
-        t.Evaluate(SideComputer);
+        t.playerCategory = c.playerCategory;
+        t.playerBonus = c.playerBonus;
+        t.computerCategory = c.computerCategory;
+        t.computerBonus = c.computerBonus;
         t.playerStake = c.playerStake;
         t.computerStake = c.computerStake;
         t.playerChips = c.playerChips;
@@ -130,6 +138,33 @@ TEST_F(StakesTest, SettleMovesTheDifferenceOfTotalsTimesThatOfStakes) {
     }
     EXPECT_EQ(t.FindBrokeSide(), SideComputer);  // left at -66 by the last case
     EXPECT_TRUE(BoxesSince(0).empty());
+}
+
+TEST_F(StakesTest, EachCategoryScoresItsPointsAndAnythingElseNoneWithABox) {
+    struct Points {
+        int category, points;
+    };
+    const Points table[] = {
+        {OnePair, 2},    {TwoPair, 4},     {ThreeOfAKind, 8},   {Straight, 12},
+        {FullHouse, 16}, {FourOfAKind, 20}, {StraightFlush, 40}, {FiveOfAKind, 40},
+        {0, 0},          {16, 0},          {25, 0},             {-1, 0},  // no category
+    };
+    // Each against a pair (2 points): held by the player, then by the computer.
+    for (const Points& p : table) {
+        SCOPED_TRACE(p.category);
+        const bool known = p.points != 0;
+        size_t mark = Mark();
+        EXPECT_EQ(Gain(p.category, OnePair), p.points + 50 - (2 + 40));
+        EXPECT_EQ(BoxesSince(mark), known ? std::vector<std::string>{} : std::vector<std::string>{"player"});
+        mark = Mark();
+        EXPECT_EQ(Gain(OnePair, p.category), 2 + 50 - (p.points + 40));
+        EXPECT_EQ(BoxesSince(mark), known ? std::vector<std::string>{} : std::vector<std::string>{"pc"});
+    }
+    // Neither a category: the bonuses alone count, and the player's box comes first.
+    const size_t mark = Mark();
+    EXPECT_EQ(Gain(16, 99), 50 - 40);
+    EXPECT_EQ(BoxesSince(mark), (std::vector<std::string>{"player", "pc"}));
+    for (const script::Call& box : script::CallsOf(script::Kind::Box)) EXPECT_EQ(box.caption, MessageCaption);
 }
 
 TEST_F(StakesTest, ChipsAlwaysSumToAThousand) {
@@ -150,50 +185,6 @@ TEST_F(StakesTest, ChipsAlwaysSumToAThousand) {
                 ASSERT_EQ(t.playerChips + t.computerChips, 1000);
             }
         }
-    }
-}
-
-TEST_F(StakesTest, EqualTotalsMoveNothing) {
-    t.playerCategory = ThreeOfAKind;  // 8 + 40
-    t.playerBonus = 40;
-    t.computerCategory = Straight;    // 12 + 36
-    t.computerBonus = 36;
-    t.playerStake = 10;
-    t.computerStake = 1;
-    t.Settle();
-    EXPECT_EQ(t.playerChips, 500);
-    EXPECT_EQ(t.computerChips, 500);
-}
-
-TEST_F(StakesTest, AnUnknownCategoryScoresNothingAndSaysWhose) {
-    struct Case {
-        int playerCategory, computerCategory;
-        std::vector<std::string> boxes;
-        int playerAfter;
-    };
-    // Bonuses 50 and 40, stakes 2 and 1: the player gains the difference of totals.
-    const Case cases[] = {
-        {0, OnePair, {"player"}, 500 + (50 - 42)},
-        {OnePair, 25, {"pc"}, 500 + (52 - 40)},
-        {16, 99, {"player", "pc"}, 500 + (50 - 40)},
-        {FiveOfAKind, OnePair, {}, 500 + (90 - 42)},
-    };
-    for (const Case& c : cases) {
-        script::Reset();
-        t.playerChips = t.computerChips = 500;
-        t.playerCategory = c.playerCategory;
-        t.computerCategory = c.computerCategory;
-        t.playerBonus = 50;
-        t.computerBonus = 40;
-        t.playerStake = 2;
-        t.computerStake = 1;
-        t.Settle();
-        EXPECT_EQ(BoxesSince(0), c.boxes);
-        for (const script::Call& box : script::CallsOf(script::Kind::Box)) {
-            EXPECT_EQ(box.caption, MessageCaption);
-        }
-        EXPECT_EQ(t.playerChips, c.playerAfter);
-        EXPECT_EQ(t.computerChips, 1000 - c.playerAfter);
     }
 }
 

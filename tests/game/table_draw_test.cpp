@@ -7,14 +7,8 @@
 
 namespace {
 
-class TableDrawTest : public GameTest {
+class TableDrawTest : public TableTest {
 protected:
-    CardTable t;
-    void SetUp() override {
-        GameTest::SetUp();
-        LoadAll();
-        t.Reset();
-    }
     void Hands(const std::vector<int>& player, const std::vector<int>& computer) {
         for (int i = 0; i < 5; ++i) {
             t.playerHand[i] = player[i] < 0 ? Non : Card(player[i]);
@@ -28,15 +22,6 @@ protected:
         return out;
     }
 };
-
-// Four digit positions of a chip row; -1 where the position stays blank.
-std::vector<Drawn> ChipRow(std::vector<int> digits, int y) {
-    std::vector<Drawn> out;
-    for (int k = 0; k < 4; ++k) {
-        if (digits[k] >= 0) out.push_back(Stretched(26 + digits[k], 139 + 32 * k, y, 171 + 32 * k, y + 47));
-    }
-    return out;
-}
 
 TEST_F(TableDrawTest, ExchangeFrameDrawsEveryElementInOrder) {
     Hands({2, 9, 5, 16, 0}, {1, 3, 4, 6, 7});  // out of order: the draw sorts
@@ -54,8 +39,7 @@ TEST_F(TableDrawTest, ExchangeFrameDrawsEveryElementInOrder) {
         At(6 + 10, 383, 238), At(6 + 12, 401, 238),
         At(46, 439, 149),
     };
-    for (const Drawn& d : ChipRow({0, 5, 0, 0}, 148)) expected.push_back(d);
-    for (const Drawn& d : ChipRow({0, 5, 0, 0}, 195)) expected.push_back(d);
+    for (const Drawn& d : ChipRows({0, 5, 0, 0}, {0, 5, 0, 0})) expected.push_back(d);
     expected.push_back(At(35 + 4, 171, 241));
     expected.push_back(At(35 + 7, 171, 287));
     EXPECT_EQ(DrawsSince(), expected);
@@ -158,8 +142,7 @@ TEST_F(TableDrawTest, ResultScreenShowsBothHandsFaceUpThenBannerThenChips) {
         At(7, 40, 30), At(11, 160, 30), At(19, 400, 30), At(21, 520, 30),
         At(5, 0, 180),
     };
-    for (const Drawn& d : ChipRow({0, 5, 0, 0}, 148)) expected.push_back(d);
-    for (const Drawn& d : ChipRow({0, 5, 0, 0}, 195)) expected.push_back(d);
+    for (const Drawn& d : ChipRows({0, 5, 0, 0}, {0, 5, 0, 0})) expected.push_back(d);
     EXPECT_EQ(DrawsSince(), expected);  // no stock, used row, indicator or stakes
     EXPECT_EQ(t.computerHand[2].id, -1);  // not sorted
 }

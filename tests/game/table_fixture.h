@@ -37,17 +37,37 @@ inline std::vector<int> LowestHandBeside(const std::vector<int>& other) {
     return {free.begin(), free.begin() + HandSize};
 }
 
+// The stretched digits of a chip row at y, four positions from the left; a
+// digit of -1 leaves its position blank.
+inline std::vector<Drawn> ChipRow(const std::vector<int>& digits, int y) {
+    std::vector<Drawn> out;
+    for (int k = 0; k < 4; ++k) {
+        if (digits[k] >= 0) out.push_back(Stretched(26 + digits[k], 139 + 32 * k, y, 171 + 32 * k, y + 47));
+    }
+    return out;
+}
+
+// Both chip rows, the computer's above the player's, in the order drawn.
+inline std::vector<Drawn> ChipRows(const std::vector<int>& computer, const std::vector<int>& player) {
+    std::vector<Drawn> out = ChipRow(computer, 148);
+    for (const Drawn& d : ChipRow(player, 195)) out.push_back(d);
+    return out;
+}
+
 inline bool SameSlot(const CardSlot& a, const CardSlot& b) {
     return a.id == b.id && a.suit == b.suit && a.rank == b.rank && a.selected == b.selected;
 }
 
-// A reset table; Dealt() lays it out as a deal would have left it.
+// A reset table and loaded tables (the loads themselves forgotten); Dealt()
+// lays the table out as a deal would have left it.
 class TableTest : public GameTest {
 protected:
     CardTable t;
 
     void SetUp() override {
         GameTest::SetUp();
+        LoadAll();
+        script::ClearCalls();
         t.Reset();
     }
 

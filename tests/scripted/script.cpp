@@ -14,6 +14,12 @@ namespace {
 
 constexpr int64_t kFrameUs = 16667;  // one frame at 60 Hz
 
+// Images are numbered 1, 2, ... up to 1000, skipping 100; sounds from 1001 on.
+// No handle of one kind is ever one of the other, as on the real kit.
+constexpr int kFirstImageHandle = 1;
+constexpr int kSkippedHandle = 100;
+constexpr int kFirstSoundHandle = 1001;
+
 struct Interval {
     int scanCode;  // -1 for the pad button
     int fromMs;
@@ -26,7 +32,8 @@ struct State {
     int endAfterFrames = -1;
     int quitAtMs = -1;
     bool failStart = false;
-    int nextHandle = 1;
+    int nextImage = kFirstImageHandle;
+    int nextSound = kFirstSoundHandle;
     std::vector<Interval> held;
     std::deque<int> queuedRandom;
     std::mt19937 generator{12345};
@@ -48,16 +55,18 @@ bool Ending(const State& s) {
     return false;
 }
 
-void Record(script::Kind kind, std::initializer_list<int> args, std::string text = {},
-            std::string caption = {}) {
+// Records the call and the kit's answer to it, and gives that answer back.
+int Record(script::Kind kind, std::initializer_list<int> args, int result, std::string text = {},
+           std::string caption = {}) {
     State& s = S();
-    script::Call call{kind, {0, 0, 0, 0, 0, 0}, std::move(text), std::move(caption),
+    script::Call call{kind, {0, 0, 0, 0, 0, 0}, result, std::move(text), std::move(caption),
                       NowMsOf(s), s.frames};
     int i = 0;
     for (int v : args) {
         if (i < 6) call.a[i++] = v;
     }
     s.calls.push_back(std::move(call));
+    return result;
 }
 
 bool Held(int scanCode) {
@@ -69,13 +78,28 @@ bool Held(int scanCode) {
     return false;
 }
 
-bool ValidHandle(int handle) { return handle > 0 && handle != 100 && handle < S().nextHandle; }
-
-int IssueHandle() {
-    State& s = S();
-    if (s.nextHandle == 100) ++s.nextHandle;
-    return s.nextHandle++;
+bool IssuedImage(int handle) {
+    return handle >= kFirstImageHandle && handle != kSkippedHandle && handle < S().nextImage;
 }
+bool IssuedSound(int handle) { return handle >= kFirstSoundHandle && handle < S().nextSound; }
+
+// Whether `count` more images get handles below the sounds' first.
+bool RoomForImages(int count) {
+    const int next = S().nextImage;
+    int last = next + count - 1;
+    if (next <= kSkippedHandle && kSkippedHandle <= last) ++last;
+    return last < kFirstSoundHandle;
+}
+
+int IssueImage() {
+    State& s = S();
+    if (s.nextImage == kSkippedHandle) ++s.nextImage;
+    return s.nextImage++;
+}
+
+int IssueSound() { return S().nextSound++; }
+
+int Answer(bool ok) { return ok ? 0 : -1; }
 
 }  // namespace
 
@@ -118,35 +142,20 @@ namespace kit {
 
 using script::Kind;
 
-int ChangeWindowMode(int windowed) {
-    Record(Kind::WindowMode, {windowed});
-    return 0;
-}
+int ChangeWindowMode(int windowed) { return Record(Kind::WindowMode, {windowed}, 0); }
 
-int Start() {
-    Record(Kind::Start, {});
-    return S().failStart ? -1 : 0;
-}
+int Start() { return Record(Kind::Start, {}, S().failStart ? -1 : 0); }
 
-int Shutdown() {
-    Record(Kind::Shutdown, {});
-    return 0;
-}
+int Shutdown() { return Record(Kind::Shutdown, {}, 0); }
 
 int ProcessMessage() { return Ending(S()) ? -1 : 0; }
 
-int SetDrawTarget(int screen) {
-    Record(Kind::DrawTarget, {screen});
-    return 0;
-}
+int SetDrawTarget(int screen) { return Record(Kind::DrawTarget, {screen}, 0); }
 
-int Clear() {
-    Record(Kind::Clear, {});
-    return 0;
-}
+int Clear() { return Record(Kind::Clear, {}, 0); }
 
 int Present() {
-    Record(Kind::Present, {});
+    Record(Kind::Present, {}, 0);
     State& s = S();
     s.nowUs += kFrameUs;
     ++s.frames;
@@ -155,44 +164,39 @@ int Present() {
 }
 
 int LoadImage(const char* path, int flags) {
-    Record(Kind::LoadImage, {flags}, path);
-    if (S().failing.count(path)) return -1;
-    return IssueHandle();
+    const bool ok = !S().failing.count(path) && RoomForImages(1);
+    return Record(Kind::LoadImage, {flags}, ok ? IssueImage() : -1, path);
 }
 
 int LoadImageCells(const char* path, int count, int across, int down, int cellWidth,
                    int cellHeight, int* handles, int flags) {
-    Record(Kind::LoadCells, {count, across, down, cellWidth, cellHeight, flags}, path);
-    if (S().failing.count(path)) return -1;
-    for (int i = 0; i < count; ++i) handles[i] = IssueHandle();
-    return 0;
+    const bool ok = !S().failing.count(path) && RoomForImages(count);
+    if (ok) {
+        for (int i = 0; i < count; ++i) handles[i] = IssueImage();
+    }
+    return Record(Kind::LoadCells, {count, across, down, cellWidth, cellHeight, flags}, Answer(ok),
+                  path);
 }
 
 int DrawImage(int x, int y, int handle, int transparent) {
-    Record(Kind::Draw, {x, y, handle, transparent});
-    return ValidHandle(handle) ? 0 : -1;
+    return Record(Kind::Draw, {x, y, handle, transparent}, Answer(IssuedImage(handle)));
 }
 
 int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transparent) {
-    Record(Kind::DrawStretched, {x1, y1, x2, y2, handle, transparent});
-    return ValidHandle(handle) ? 0 : -1;
+    return Record(Kind::DrawStretched, {x1, y1, x2, y2, handle, transparent},
+                  Answer(IssuedImage(handle)));
 }
 
 int LoadSound(const char* path, int copies, int option) {
-    Record(Kind::LoadSound, {copies, option}, path);
-    if (S().failing.count(path)) return -1;
-    return IssueHandle();
+    const bool ok = !S().failing.count(path);
+    return Record(Kind::LoadSound, {copies, option}, ok ? IssueSound() : -1, path);
 }
 
 int PlaySound(int handle, int playType, int fromStart) {
-    Record(Kind::Play, {handle, playType, fromStart});
-    return ValidHandle(handle) ? 0 : -1;
+    return Record(Kind::Play, {handle, playType, fromStart}, Answer(IssuedSound(handle)));
 }
 
-int StopSound(int handle) {
-    Record(Kind::Stop, {handle});
-    return ValidHandle(handle) ? 0 : -1;
-}
+int StopSound(int handle) { return Record(Kind::Stop, {handle}, Answer(IssuedSound(handle))); }
 
 int KeyDown(int scanCode) { return Held(scanCode) ? 1 : 0; }
 
@@ -204,16 +208,14 @@ int InputState(int inputType) {
 int Milliseconds() { return NowMsOf(S()); }
 
 int Wait(int ms) {
-    Record(Kind::Wait, {ms});
     State& s = S();
-    if (Ending(s)) return -1;
+    if (Ending(s)) return Record(Kind::Wait, {ms}, -1);
     const int64_t end = s.nowUs + static_cast<int64_t>(ms) * 1000;
-    if (s.quitAtMs >= 0 && s.quitAtMs * int64_t{1000} < end) {
-        s.nowUs = std::max<int64_t>(s.nowUs, s.quitAtMs * int64_t{1000});
-        return -1;
-    }
-    s.nowUs = end;
-    return 0;
+    const int64_t quitUs = s.quitAtMs * int64_t{1000};
+    const bool quitsDuring = s.quitAtMs >= 0 && quitUs < end;
+    Record(Kind::Wait, {ms}, quitsDuring ? -1 : 0);
+    s.nowUs = quitsDuring ? std::max(s.nowUs, quitUs) : end;
+    return quitsDuring ? -1 : 0;
 }
 
 int Random(int n) {
@@ -227,8 +229,7 @@ int Random(int n) {
 }
 
 int ShowMessageBox(const char* text, const char* caption) {
-    Record(Kind::Box, {}, text, caption);
-    return 0;
+    return Record(Kind::Box, {}, 0, text, caption);
 }
 
 }  // namespace kit

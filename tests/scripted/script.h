@@ -20,14 +20,19 @@ enum class Kind {
 struct Call {
     Kind kind;
     int a[6];
+    int result;           // what the kit answered (-1: a failed load or a refused handle)
     std::string text;     // path, or message text
     std::string caption;  // message caption
     int timeMs;           // virtual time when called
     int frame;            // number of presents before this call
 };
 
-// Forgets everything: time 0, no keys, no calls, every load succeeds,
-// random values from a fixed-seed generator.
+// Handles: images are issued 1, 2, ... 1000 (never 100; a load past that
+// fails), sounds from 1001 on. A draw takes only an issued image handle, a play
+// or a stop only an issued sound handle; anything else is refused with -1.
+
+// Forgets everything: time 0, no keys, no calls, no handles issued, every load
+// succeeds, random values from a fixed-seed generator.
 void Reset();
 
 // The key is held from fromMs (inclusive) to toMs (exclusive) on the clock.
