@@ -23,16 +23,15 @@ constexpr int kInactiveSliceMs = 100;
 struct KeyName {
     int scanCode;
     SDL_Scancode key;
-    SDL_Scancode alsoKey;
 };
 constexpr std::array<KeyName, 7> kKeys{{
-    {kKeyEscape, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE},
-    {kKeyEnter, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER},
-    {kKeyZ, SDL_SCANCODE_Z, SDL_SCANCODE_Z},
-    {kKeyUp, SDL_SCANCODE_UP, SDL_SCANCODE_UP},
-    {kKeyLeft, SDL_SCANCODE_LEFT, SDL_SCANCODE_LEFT},
-    {kKeyRight, SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT},
-    {kKeyDown, SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN},
+    {kKeyEscape, SDL_SCANCODE_ESCAPE},
+    {kKeyEnter, SDL_SCANCODE_RETURN},  // the main Enter key; the keypad's is another key
+    {kKeyZ, SDL_SCANCODE_Z},
+    {kKeyUp, SDL_SCANCODE_UP},
+    {kKeyLeft, SDL_SCANCODE_LEFT},
+    {kKeyRight, SDL_SCANCODE_RIGHT},
+    {kKeyDown, SDL_SCANCODE_DOWN},
 }};
 
 // Held keys as the pumped events left them (synthetic events included).
@@ -217,7 +216,7 @@ int Wait(int ms) {
 
 int KeyDown(int scanCode) {
     for (const sdl::KeyName& name : sdl::kKeys) {
-        if (name.scanCode == scanCode) return sdl::held[name.key] || sdl::held[name.alsoKey] ? 1 : 0;
+        if (name.scanCode == scanCode) return sdl::held[name.key] ? 1 : 0;
     }
     return 0;
 }

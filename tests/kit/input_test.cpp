@@ -13,7 +13,8 @@
 namespace kittest {
 namespace {
 
-TEST_F(KitTest, PushedKeysAreHeldFromThePumpUntilReleased) {
+TEST_F(KitTest, PushedKeysHoldExactlyTheirScanCodeFromThePumpUntilReleased) {
+    constexpr int kNone = 0;  // a key that presses none of the game's codes
     struct Key {
         SDL_Scancode key;
         int scanCode;
@@ -21,7 +22,7 @@ TEST_F(KitTest, PushedKeysAreHeldFromThePumpUntilReleased) {
     for (const Key& k : std::vector<Key>{
              {SDL_SCANCODE_ESCAPE, kit::kKeyEscape},
              {SDL_SCANCODE_RETURN, kit::kKeyEnter},
-             {SDL_SCANCODE_KP_ENTER, kit::kKeyEnter},
+             {SDL_SCANCODE_KP_ENTER, kNone},
              {SDL_SCANCODE_Z, kit::kKeyZ},
              {SDL_SCANCODE_UP, kit::kKeyUp},
              {SDL_SCANCODE_LEFT, kit::kKeyLeft},
@@ -32,12 +33,9 @@ TEST_F(KitTest, PushedKeysAreHeldFromThePumpUntilReleased) {
         PushKey(k.key, true);
         EXPECT_EQ(kit::KeyDown(k.scanCode), 0) << "seen before any pump";
         ASSERT_EQ(kit::ProcessMessage(), 0);
-        EXPECT_EQ(kit::KeyDown(k.scanCode), 1);
-        for (int other : {kit::kKeyEscape, kit::kKeyEnter, kit::kKeyZ, kit::kKeyUp,
-                          kit::kKeyLeft, kit::kKeyRight, kit::kKeyDown}) {
-            if (other != k.scanCode) {
-                EXPECT_EQ(kit::KeyDown(other), 0) << other;
-            }
+        for (int code : {kit::kKeyEscape, kit::kKeyEnter, kit::kKeyZ, kit::kKeyUp, kit::kKeyLeft,
+                         kit::kKeyRight, kit::kKeyDown}) {
+            EXPECT_EQ(kit::KeyDown(code), code == k.scanCode ? 1 : 0) << code;
         }
         EXPECT_EQ(kit::InputState(kit::kInputPad1AndKeyboard) & kit::kInputButton1,
                   k.scanCode == kit::kKeyZ ? kit::kInputButton1 : 0);
