@@ -106,7 +106,8 @@ int InputState(int inputType);
 int Milliseconds();
 
 // Blocks for ms milliseconds while the window keeps being served; returns
-// early (-1) once the program is ending, else 0.
+// early (-1) once the program is ending, else 0. While the window is inactive
+// it stands still as ProcessMessage does: that time does not count.
 int Wait(int ms);
 
 // A uniform random integer from 0 to n inclusive (MT19937, seeded per start).

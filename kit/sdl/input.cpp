@@ -160,6 +160,12 @@ void SleepForEvents(int timeoutMs) {
     }
 }
 
+// Sleeps, serving the window, until it is active again or the run ends: an
+// inactive window holds the game still.
+void StandStillWhileInactive() {
+    while (!quitting && !Active()) SleepForEvents(kInactiveSliceMs);
+}
+
 bool PadButtonHeld() {
     if (pad != nullptr) return SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A) != 0;
     if (stick != nullptr) return SDL_JoystickGetButton(stick, 0) != 0;
@@ -195,8 +201,7 @@ int ProcessMessage() {
     using namespace sdl;
     if (TheWindow() == nullptr) return -1;
     PumpPending();
-    // An inactive window holds the game still, sleeping, until it is back.
-    while (!quitting && !Active()) SleepForEvents(kInactiveSliceMs);
+    StandStillWhileInactive();
     return quitting ? -1 : 0;
 }
 
@@ -208,7 +213,15 @@ int Wait(int ms) {
     }
     Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
     PumpPending();
-    for (Uint64 now = SDL_GetTicks64(); !quitting && now < end; now = SDL_GetTicks64()) {
+    for (;;) {
+        if (!Active()) {
+            // The time away does not count toward the wait.
+            const Uint64 away = SDL_GetTicks64();
+            StandStillWhileInactive();
+            end += SDL_GetTicks64() - away;
+        }
+        const Uint64 now = SDL_GetTicks64();
+        if (quitting || now >= end) break;
         SleepForEvents(static_cast<int>(std::min<Uint64>(end - now, kSliceMs)));
     }
     return quitting ? -1 : 0;
