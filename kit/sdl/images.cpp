@@ -19,6 +19,8 @@ namespace kit::sdl {
 namespace {
 
 constexpr int kMaxImages = 256;
+static_assert(kImageHandles.HandleOfSlot(kMaxImages - 1) < kSoundHandles.first,
+              "image handles run into the sounds'");
 // No renderer the game runs on draws a larger texture; a header that claims
 // more is refused before anything is allocated for it.
 constexpr unsigned kMaxImageSide = 4096;
@@ -104,7 +106,7 @@ bool HasRoomFor(const std::string& path, int count) {
 }
 
 const Image* Find(int handle) {
-    int slot = SlotOfHandle(handle, imageCount);
+    int slot = kImageHandles.SlotOfHandle(handle, imageCount);
     return slot < 0 ? nullptr : &images[slot];
 }
 
@@ -150,7 +152,7 @@ int LoadImage(const char* path, int) {
     if (texture == nullptr) return -1;
     SDL_Rect whole{0, 0, picture.width, picture.height};
     images[imageCount] = Image{texture, whole, BlendOf(picture, whole), true};
-    return HandleOfSlot(imageCount++);
+    return kImageHandles.HandleOfSlot(imageCount++);
 }
 
 int LoadImageCells(const char* path, int count, int across, int down, int cellWidth,
@@ -178,7 +180,7 @@ int LoadImageCells(const char* path, int count, int across, int down, int cellWi
     for (int i = 0; i < count; ++i) {
         SDL_Rect cell{(i % across) * cellWidth, (i / across) * cellHeight, cellWidth, cellHeight};
         images[imageCount + i] = Image{texture, cell, BlendOf(picture, cell), i == 0};
-        handles[i] = HandleOfSlot(imageCount + i);
+        handles[i] = kImageHandles.HandleOfSlot(imageCount + i);
     }
     imageCount += count;
     return 0;

@@ -23,16 +23,15 @@ constexpr int kInactiveSliceMs = 100;
 struct KeyName {
     int scanCode;
     SDL_Scancode key;
-    SDL_Scancode alsoKey;
 };
 constexpr std::array<KeyName, 7> kKeys{{
-    {kKeyEscape, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE},
-    {kKeyEnter, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER},
-    {kKeyZ, SDL_SCANCODE_Z, SDL_SCANCODE_Z},
-    {kKeyUp, SDL_SCANCODE_UP, SDL_SCANCODE_UP},
-    {kKeyLeft, SDL_SCANCODE_LEFT, SDL_SCANCODE_LEFT},
-    {kKeyRight, SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT},
-    {kKeyDown, SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN},
+    {kKeyEscape, SDL_SCANCODE_ESCAPE},
+    {kKeyEnter, SDL_SCANCODE_RETURN},  // the main Enter key; the keypad's is another key
+    {kKeyZ, SDL_SCANCODE_Z},
+    {kKeyUp, SDL_SCANCODE_UP},
+    {kKeyLeft, SDL_SCANCODE_LEFT},
+    {kKeyRight, SDL_SCANCODE_RIGHT},
+    {kKeyDown, SDL_SCANCODE_DOWN},
 }};
 
 // Held keys as the pumped events left them (synthetic events included).
@@ -161,6 +160,12 @@ void SleepForEvents(int timeoutMs) {
     }
 }
 
+// Sleeps, serving the window, until it is active again or the run ends: an
+// inactive window holds the game still.
+void StandStillWhileInactive() {
+    while (!quitting && !Active()) SleepForEvents(kInactiveSliceMs);
+}
+
 bool PadButtonHeld() {
     if (pad != nullptr) return SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_A) != 0;
     if (stick != nullptr) return SDL_JoystickGetButton(stick, 0) != 0;
@@ -196,8 +201,7 @@ int ProcessMessage() {
     using namespace sdl;
     if (TheWindow() == nullptr) return -1;
     PumpPending();
-    // An inactive window holds the game still, sleeping, until it is back.
-    while (!quitting && !Active()) SleepForEvents(kInactiveSliceMs);
+    StandStillWhileInactive();
     return quitting ? -1 : 0;
 }
 
@@ -209,7 +213,15 @@ int Wait(int ms) {
     }
     Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
     PumpPending();
-    for (Uint64 now = SDL_GetTicks64(); !quitting && now < end; now = SDL_GetTicks64()) {
+    for (;;) {
+        if (!Active()) {
+            // The time away does not count toward the wait.
+            const Uint64 away = SDL_GetTicks64();
+            StandStillWhileInactive();
+            end += SDL_GetTicks64() - away;
+        }
+        const Uint64 now = SDL_GetTicks64();
+        if (quitting || now >= end) break;
         SleepForEvents(static_cast<int>(std::min<Uint64>(end - now, kSliceMs)));
     }
     return quitting ? -1 : 0;
@@ -217,7 +229,7 @@ int Wait(int ms) {
 
 int KeyDown(int scanCode) {
     for (const sdl::KeyName& name : sdl::kKeys) {
-        if (name.scanCode == scanCode) return sdl::held[name.key] || sdl::held[name.alsoKey] ? 1 : 0;
+        if (name.scanCode == scanCode) return sdl::held[name.key] ? 1 : 0;
     }
     return 0;
 }

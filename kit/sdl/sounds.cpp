@@ -33,7 +33,7 @@ bool audioOpen = false;
 int channelsUsed = 0;
 
 Sound* Find(int handle) {
-    int slot = SlotOfHandle(handle, soundCount);
+    int slot = kSoundHandles.SlotOfHandle(handle, soundCount);
     return slot < 0 ? nullptr : &sounds[slot];
 }
 
@@ -122,7 +122,7 @@ int LoadSound(const char* path, int copies, int) {
     }
     sounds[soundCount] = Sound{chunk, channelsUsed, copies, 0};
     channelsUsed += copies;
-    return HandleOfSlot(soundCount++);
+    return kSoundHandles.HandleOfSlot(soundCount++);
 }
 
 int PlaySound(int handle, int playType, int fromStart) {

@@ -230,21 +230,45 @@ TEST_F(KitTest, UnreadableAndOversizedImagesAreRefusedAndLogged) {
     }
 }
 
-TEST_F(KitTest, HandlesArePositiveDistinctAndSkip100UntilTheTableIsFull) {
-    WritePng("dot.png", 1, 1, {kRed}, false);
-    std::set<int> handles;
-    size_t loads = 0;
-    int handle = 0;
-    while ((handle = kit::LoadImage("dot.png", 0)) != -1 && loads < 1000) {
-        ++loads;
-        EXPECT_GT(handle, 0);
-        EXPECT_NE(handle, 100);
-        handles.insert(handle);
+// Every handle a load gives until the table is full (or the loads run away).
+template <typename Load>
+std::vector<int> FillTable(Load load) {
+    std::vector<int> handles;
+    for (int handle = load(); handle != -1 && handles.size() < 1000; handle = load()) {
+        handles.push_back(handle);
     }
-    EXPECT_EQ(handle, -1) << "the table never filled";
-    EXPECT_EQ(handles.size(), loads);
-    EXPECT_GT(loads, 100u);
+    return handles;
+}
+
+TEST_F(KitTest, HandlesArePositiveDistinctOfTheirOwnKindAndSkip100UntilTheTablesAreFull) {
+    WritePng("dot.png", 1, 1, {kRed}, false);
+    WriteWav("beep.wav", 0.1);
+    const std::vector<int> images = FillTable([] { return kit::LoadImage("dot.png", 0); });
+    const std::vector<int> sounds = FillTable([] { return kit::LoadSound("beep.wav", 1, -1); });
+    EXPECT_GT(images.size(), 100u);
+    EXPECT_LT(images.size(), 1000u) << "the image table never filled";
     EXPECT_EQ(kit::LoadImage("dot.png", 0), -1);
+    EXPECT_GE(sounds.size(), 2u);
+    EXPECT_LT(sounds.size(), 1000u) << "the sound table never filled";
+    EXPECT_EQ(kit::LoadSound("beep.wav", 1, -1), -1);
+
+    std::set<int> issued(images.begin(), images.end());
+    issued.insert(sounds.begin(), sounds.end());
+    EXPECT_EQ(issued.size(), images.size() + sounds.size()) << "a handle issued twice";
+    EXPECT_GT(*issued.begin(), 0);
+    EXPECT_EQ(issued.count(100), 0u);
+
+    // Each kind's calls take its own handles and refuse the other kind's.
+    for (int image : images) {
+        EXPECT_EQ(kit::DrawImage(0, 0, image, 1), 0) << image;
+        EXPECT_EQ(kit::PlaySound(image, kit::kPlayOnce, 1), -1) << image;
+        EXPECT_EQ(kit::StopSound(image), -1) << image;
+    }
+    for (int sound : sounds) {
+        EXPECT_EQ(kit::StopSound(sound), 0) << sound;
+        EXPECT_EQ(kit::DrawImage(0, 0, sound, 1), -1) << sound;
+        EXPECT_EQ(kit::DrawImageStretched(0, 0, 10, 10, sound, 1), -1) << sound;
+    }
 }
 
 TEST_F(KitTest, DrawsPlaysAndStopsRefuseZeroHundredAndUnknownHandles) {

@@ -13,7 +13,8 @@
 namespace kittest {
 namespace {
 
-TEST_F(KitTest, PushedKeysAreHeldFromThePumpUntilReleased) {
+TEST_F(KitTest, PushedKeysHoldExactlyTheirScanCodeFromThePumpUntilReleased) {
+    constexpr int kNone = 0;  // a key that presses none of the game's codes
     struct Key {
         SDL_Scancode key;
         int scanCode;
@@ -21,7 +22,7 @@ TEST_F(KitTest, PushedKeysAreHeldFromThePumpUntilReleased) {
     for (const Key& k : std::vector<Key>{
              {SDL_SCANCODE_ESCAPE, kit::kKeyEscape},
              {SDL_SCANCODE_RETURN, kit::kKeyEnter},
-             {SDL_SCANCODE_KP_ENTER, kit::kKeyEnter},
+             {SDL_SCANCODE_KP_ENTER, kNone},
              {SDL_SCANCODE_Z, kit::kKeyZ},
              {SDL_SCANCODE_UP, kit::kKeyUp},
              {SDL_SCANCODE_LEFT, kit::kKeyLeft},
@@ -32,12 +33,9 @@ TEST_F(KitTest, PushedKeysAreHeldFromThePumpUntilReleased) {
         PushKey(k.key, true);
         EXPECT_EQ(kit::KeyDown(k.scanCode), 0) << "seen before any pump";
         ASSERT_EQ(kit::ProcessMessage(), 0);
-        EXPECT_EQ(kit::KeyDown(k.scanCode), 1);
-        for (int other : {kit::kKeyEscape, kit::kKeyEnter, kit::kKeyZ, kit::kKeyUp,
-                          kit::kKeyLeft, kit::kKeyRight, kit::kKeyDown}) {
-            if (other != k.scanCode) {
-                EXPECT_EQ(kit::KeyDown(other), 0) << other;
-            }
+        for (int code : {kit::kKeyEscape, kit::kKeyEnter, kit::kKeyZ, kit::kKeyUp, kit::kKeyLeft,
+                         kit::kKeyRight, kit::kKeyDown}) {
+            EXPECT_EQ(kit::KeyDown(code), code == k.scanCode ? 1 : 0) << code;
         }
         EXPECT_EQ(kit::InputState(kit::kInputPad1AndKeyboard) & kit::kInputButton1,
                   k.scanCode == kit::kKeyZ ? kit::kInputButton1 : 0);
@@ -63,20 +61,34 @@ TEST_F(KitTest, KeysAreReleasedWhenTheWindowLosesFocus) {
     }
 }
 
-// Pushes an event from another thread once the pump has had time to block.
+// Far longer than any test may run: a wait this long returns only by ending early.
+constexpr int kDayMs = 24 * 60 * 60 * 1000;
+
+// An event pushed from another thread a while after the one before it.
+struct LateEvent {
+    int afterMs;
+    SDL_Event event;
+};
+
+// Pushes events from another thread, the first once the kit has had time to block.
 class LatePush {
 public:
-    explicit LatePush(SDL_Event event)
-        : thread_([this, event]() mutable {
-              std::this_thread::sleep_for(std::chrono::milliseconds(50));
-              pushed_ = true;
-              SDL_PushEvent(&event);
+    explicit LatePush(SDL_Event event) : LatePush(std::vector<LateEvent>{{50, event}}) {}
+    explicit LatePush(std::vector<LateEvent> events)
+        : count_(static_cast<int>(events.size())), thread_([this, events]() mutable {
+              for (LateEvent& late : events) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(late.afterMs));
+                  ++pushed_;
+                  SDL_PushEvent(&late.event);
+              }
           }) {}
     ~LatePush() { thread_.join(); }
-    bool Pushed() const { return pushed_; }
+    // True from just before the last event is pushed.
+    bool Pushed() const { return pushed_ == count_; }
 
 private:
-    std::atomic<bool> pushed_{false};
+    const int count_;
+    std::atomic<int> pushed_{0};
     std::thread thread_;
 };
 
@@ -87,7 +99,7 @@ SDL_Event WindowEvent(SDL_WindowEventID id) {
     return event;
 }
 
-TEST_F(KitTest, InactiveWindowHoldsThePumpUntilItIsBackOrTheRunEnds) {
+TEST_F(KitTest, InactiveWindowHoldsThePumpAndWaitsUntilItIsBackOrTheRunEnds) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     struct Case {
@@ -95,22 +107,43 @@ TEST_F(KitTest, InactiveWindowHoldsThePumpUntilItIsBackOrTheRunEnds) {
         SDL_Event back;
         int result;
     };
-    for (const Case& c : std::vector<Case>{
-             {SDL_WINDOWEVENT_FOCUS_LOST, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), 0},
-             {SDL_WINDOWEVENT_MINIMIZED, WindowEvent(SDL_WINDOWEVENT_RESTORED), 0},
-             {SDL_WINDOWEVENT_HIDDEN, WindowEvent(SDL_WINDOWEVENT_SHOWN), 0},
-             {SDL_WINDOWEVENT_FOCUS_LOST, WindowEvent(SDL_WINDOWEVENT_CLOSE), -1},
-             {SDL_WINDOWEVENT_MINIMIZED, quit, -1},
-         }) {
-        PushWindowEvent(c.away);
-        LatePush late(c.back);
-        EXPECT_EQ(kit::ProcessMessage(), c.result) << c.away;
-        EXPECT_TRUE(late.Pushed()) << c.away << ": the pump returned while the window was away";
-        if (c.result == -1) {
-            // The run has ended; the next case needs a new one.
-            kit::Shutdown();
-            ASSERT_EQ(kit::Start(), 0);
+    for (bool inWait : {false, true}) {
+        for (const Case& c : std::vector<Case>{
+                 {SDL_WINDOWEVENT_FOCUS_LOST, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), 0},
+                 {SDL_WINDOWEVENT_MINIMIZED, WindowEvent(SDL_WINDOWEVENT_RESTORED), 0},
+                 {SDL_WINDOWEVENT_HIDDEN, WindowEvent(SDL_WINDOWEVENT_SHOWN), 0},
+                 {SDL_WINDOWEVENT_FOCUS_LOST, WindowEvent(SDL_WINDOWEVENT_CLOSE), -1},
+                 {SDL_WINDOWEVENT_MINIMIZED, quit, -1},
+             }) {
+            SCOPED_TRACE(inWait ? "wait" : "pump");
+            PushWindowEvent(c.away);
+            LatePush late(c.back);
+            // A short wait that counted on while away would be over long before the
+            // window is back; a day-long one can end only with the run.
+            const int result = inWait ? kit::Wait(c.result == 0 ? 1 : kDayMs) : kit::ProcessMessage();
+            EXPECT_EQ(result, c.result) << c.away;
+            EXPECT_TRUE(late.Pushed()) << c.away << ": returned while the window was away";
+            if (c.result == -1) {
+                // The run has ended; the next case needs a new one.
+                kit::Shutdown();
+                ASSERT_EQ(kit::Start(), 0);
+            }
         }
+    }
+}
+
+TEST_F(KitTest, FocusLostDuringAWaitHoldsItUntilTheFocusIsBack) {
+    PushKey(SDL_SCANCODE_Z, true);
+    ASSERT_EQ(kit::ProcessMessage(), 0);
+    // Lost halfway through the wait, back long after the wait would have ended.
+    LatePush late({{50, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+                   {250, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}});
+    EXPECT_EQ(kit::Wait(100), 0);
+    const bool backAtReturn = late.Pushed();
+    // A lost focus lets Z go; Z still held means the thread came too late to
+    // lose the focus within the wait, and the run tells nothing.
+    if (kit::KeyDown(kit::kKeyZ) == 0) {
+        EXPECT_TRUE(backAtReturn) << "the wait returned while the window was away";
     }
 }
 
@@ -136,8 +169,7 @@ TEST_F(KitTest, WaitEndsEarlyOnQuitAndThePumpThenReportsTheEnd) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     LatePush late(quit);
-    // Far longer than any test may run: only an early end lets it return.
-    EXPECT_EQ(kit::Wait(24 * 60 * 60 * 1000), -1);
+    EXPECT_EQ(kit::Wait(kDayMs), -1);
     EXPECT_TRUE(late.Pushed());
     EXPECT_EQ(kit::ProcessMessage(), -1);
 }

@@ -120,6 +120,36 @@ void PushQuit() {
     ASSERT_EQ(SDL_PushEvent(&event), 1);
 }
 
+VirtualPad::VirtualPad(SDL_JoystickType type) {
+    // SDL passes a pad's input only to a program whose window has the keyboard's
+    // focus, and the dummy driver's window never has it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    constexpr int kAxes = 6;
+    constexpr int kButtons = 15;
+    const int device = SDL_JoystickAttachVirtual(type, kAxes, kButtons, 0);
+    EXPECT_GE(device, 0) << SDL_GetError();
+    stick_ = SDL_JoystickOpen(device);
+    EXPECT_NE(stick_, nullptr) << SDL_GetError();
+}
+
+VirtualPad::~VirtualPad() {
+    PullOut();
+    if (stick_ != nullptr) SDL_JoystickClose(stick_);
+}
+
+void VirtualPad::Press(int button, bool down) {
+    ASSERT_EQ(SDL_JoystickSetVirtualButton(stick_, button, down ? SDL_PRESSED : SDL_RELEASED), 0)
+        << SDL_GetError();
+}
+
+void VirtualPad::PullOut() {
+    if (stick_ == nullptr) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(stick_);
+    for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+        if (SDL_JoystickGetDeviceInstanceID(device) == id) SDL_JoystickDetachVirtual(device);
+    }
+}
+
 void PresentEmptyFrame() {
     kit::Clear();
     kit::Present();

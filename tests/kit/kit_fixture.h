@@ -55,6 +55,24 @@ void PushKey(SDL_Scancode key, bool down);
 void PushWindowEvent(SDL_WindowEventID event);
 void PushQuit();
 
+// A pad SDL makes up, plugged in while the kit runs: a game controller (which
+// SDL maps its buttons for) or a plain joystick. Pulled out at the latest when
+// destroyed, which must come before the kit's Shutdown.
+class VirtualPad {
+public:
+    explicit VirtualPad(SDL_JoystickType type);
+    ~VirtualPad();
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+
+    // Seen by the kit's next pump.
+    void Press(int button, bool down);
+    void PullOut();
+
+private:
+    SDL_Joystick* stick_ = nullptr;
+};
+
 // Clears, draws nothing more and presents one frame.
 void PresentEmptyFrame();
 
