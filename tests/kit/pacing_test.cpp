@@ -18,10 +18,13 @@ protected:
         KitTest::TearDown();
     }
 
-    // Milliseconds that `frames` presents take after a first one.
+    // Milliseconds from before a first present to the end of `frames` more.
+    // The first may start a new cadence, and each one after it waits a refresh
+    // from there: the clock is read before it, so that the time the first
+    // present takes after setting the cadence is counted too.
     int MsFor(int frames) {
-        PresentEmptyFrame();
         int start = kit::Milliseconds();
+        PresentEmptyFrame();
         for (int i = 0; i < frames; ++i) PresentEmptyFrame();
         return kit::Milliseconds() - start;
     }
