@@ -320,7 +320,7 @@ TEST_F(ArtTest, KeepsAPictureThePlayerChangedAndDrawsAMissingOneAgain) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run + 1));
         const std::string output = MakeArt(art_);
-        EXPECT_NE(output.find("kept image/Title.png"), std::string::npos) << output;
+        EXPECT_NE(output.find("kept " + FileOf(PathOf(SpriteTitle))), std::string::npos) << output;
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
         EXPECT_TRUE(ReadBytes(title) == players);
         EXPECT_GE(fs::last_write_time(title), fs::last_write_time(SEVENTEEN_MAKE_ART));
