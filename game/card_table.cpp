@@ -6,9 +6,6 @@
 
 namespace {
 
-// Suit codes of the natural cards, by id mod 4.
-constexpr int kSuitByColumn[4] = {9, 8, 11, 10};
-
 void Empty(CardSlot* row, int count) {
     for (int i = 0; i < count; ++i) row[i] = Non;
 }
@@ -27,8 +24,8 @@ void SortHand(CardSlot* hand) {
 
 }  // namespace
 
-int SuitOf(int id) { return id == JokerId ? 0 : kSuitByColumn[id % 4]; }
-int RankOf(int id) { return id == JokerId ? 0 : 12 + id / 4; }
+int SuitOf(int id) { return id == JokerId ? 0 : kSuitByColumn[id % SuitCount]; }
+int RankOf(int id) { return id == JokerId ? 0 : 12 + id / SuitCount; }
 
 void CardTable::ResetDeal() {
     Empty(deck, 17);

@@ -33,6 +33,10 @@ constexpr int FiveOfAKind = 24;
 constexpr int CardCount = 17;
 constexpr int JokerId = 16;
 constexpr int HandSize = 5;
+constexpr int SuitCount = 4;
+
+// Suit codes of the natural cards, by id mod 4.
+constexpr int kSuitByColumn[SuitCount] = {9, 8, 11, 10};
 
 // Sprite ids.
 constexpr int SpriteTitle = 0;

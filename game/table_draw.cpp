@@ -6,25 +6,6 @@
 
 namespace {
 
-constexpr int kStockX = 288;
-constexpr int kStockY = 190;
-constexpr int kUsedX = 383;
-constexpr int kUsedStep = 18;
-constexpr int kUsedY = 238;
-constexpr int kUsedShown = 10;
-constexpr int kIndicatorX = 439;
-constexpr int kIndicatorExchangeY = 149;
-constexpr int kIndicatorY = 180;
-constexpr int kResultY = 180;
-constexpr int kChipsX = 139;
-constexpr int kDigitWidth = 32;
-constexpr int kDigitHeight = 47;
-constexpr int kComputerChipsY = 148;
-constexpr int kPlayerChipsY = kComputerChipsY + kDigitHeight;
-constexpr int kStakeX = 171;
-constexpr int kComputerStakeY = 241;
-constexpr int kPlayerStakeY = 287;
-
 bool IsCard(const CardSlot& slot) { return slot.id >= 0 && slot.id <= JokerId; }
 
 void DrawCardsFaceUp(const CardSlot* hand, int y) {
@@ -36,9 +17,9 @@ void DrawCardsFaceUp(const CardSlot* hand, int y) {
 // Four digits with leading zeros; a position whose digit falls outside 0 to 9
 // (a count of 10000 or more, or below zero) stays blank.
 void DrawChipRow(int32_t chips, int y) {
-    static constexpr int32_t kDivisors[4] = {1000, 100, 10, 1};
+    static constexpr int32_t kDivisors[kChipDigits] = {1000, 100, 10, 1};
     int32_t rest = chips;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kChipDigits; ++k) {
         const int32_t digit = rest / kDivisors[k];
         const int x = kChipsX + kDigitWidth * k;
         if (digit >= 0 && digit <= 9) {

@@ -195,14 +195,22 @@ Canvas Canvas::turnedHalfRound() const {
     return out;
 }
 
-bool Canvas::writePng(const std::string& path, std::string& error) const {
+bool Canvas::encodePng(std::vector<uint8_t>& bytes, std::string& error) const {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = width_;
     image.height = height_;
     image.format = PNG_FORMAT_RGBA;
-    if (png_image_write_to_file(&image, path.c_str(), 0, pixels_.data(), 0, nullptr)) return true;
+    png_alloc_size_t size = 0;
+    // The first call measures, the second writes.
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels_.data(), 0, nullptr)) {
+        bytes.resize(size);
+        if (png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), 0, nullptr)) {
+            bytes.resize(size);
+            return true;
+        }
+    }
     error = image.message;
     return false;
 }

@@ -69,8 +69,8 @@ public:
 
     Canvas turnedHalfRound() const;
 
-    // Writes the picture as an 8-bit RGBA PNG; false with the reason in `error`.
-    bool writePng(const std::string& path, std::string& error) const;
+    // The picture as the bytes of an 8-bit RGBA PNG; false with the reason in `error`.
+    bool encodePng(std::vector<uint8_t>& bytes, std::string& error) const;
 
 private:
     int index(int x, int y) const { return y * width_ + x; }

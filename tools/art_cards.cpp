@@ -1,16 +1,22 @@
 // Card faces, the card back, the joker, and the exchange cursor and sign.
 #include <cmath>
 
+#include "game/codes.h"
+#include "game/layout.h"
 #include "tools/art_pictures.h"
 
 namespace art {
 namespace {
 
-// Columns of the card sheet (card id % 4): hearts, spades, clubs, diamonds.
-const char* const kSuitSigns[4] = {"\u2665", "\u2660", "\u2663", "\u2666"};
-const char* const kRankLetters[4] = {"J", "Q", "K", "A"};
-
-bool isRed(int column) { return column == 0 || column == 3; }
+// How a suit looks, by suit code from 8: spades, hearts, diamonds, clubs.
+struct SuitLook {
+    const char* sign;
+    bool red;
+};
+constexpr int kFirstSuitCode = 8;
+const SuitLook kSuitLooks[SuitCount] = {{"\u2660", false}, {"\u2665", true}, {"\u2666", true}, {"\u2663", false}};
+// The ranks, by row of the card sheet.
+const char* const kRankLetters[kCardSheet.down] = {"J", "Q", "K", "A"};
 
 Rgba fullColour(float hue) {
     const float h = std::fmod(hue, 1.0f) * 6;
@@ -48,11 +54,12 @@ void drawBothCorners(Canvas& card, DrawIndex draw) {
 }
 
 Canvas naturalFace(const Fonts& fonts, int cardId) {
-    const int column = cardId % 4, row = cardId / 4;
-    const Rgba ink = isRed(column) ? colour::kRed : colour::kInk;
-    const char* suit = kSuitSigns[column];
+    const int column = cardId % kCardSheet.across, row = cardId / kCardSheet.across;
+    const SuitLook& look = kSuitLooks[kSuitByColumn[column] - kFirstSuitCode];
+    const Rgba ink = look.red ? colour::kRed : colour::kInk;
+    const char* suit = look.sign;
     const char* rank = kRankLetters[row];
-    const bool ace = row == 3;
+    const bool ace = row == kCardSheet.down - 1;
 
     Canvas card = blankCard();
     drawBothCorners(card, [&](Canvas& c) {
@@ -65,8 +72,8 @@ Canvas naturalFace(const Fonts& fonts, int cardId) {
         return card;
     }
     // A court card: a tinted panel with the letter large and its suit below.
-    const Rgba tint = isRed(column) ? rgb(252, 232, 226) : rgb(228, 236, 248);
-    const Rgba trim = isRed(column) ? rgb(214, 80, 80) : rgb(70, 90, 140);
+    const Rgba tint = look.red ? rgb(252, 232, 226) : rgb(228, 236, 248);
+    const Rgba trim = look.red ? rgb(214, 80, 80) : rgb(70, 90, 140);
     const Shape panel = roundRect(20, 15, 40, 70, 5);
     card.fill(panel, tint);
     card.fill(outline(panel, 1.5f), trim);
@@ -115,7 +122,7 @@ Canvas jokerFace(const Fonts& fonts) {
 }  // namespace
 
 Canvas cardFace(const Fonts& fonts, int cardId) {
-    return cardId == 16 ? jokerFace(fonts) : naturalFace(fonts, cardId);
+    return cardId == JokerId ? jokerFace(fonts) : naturalFace(fonts, cardId);
 }
 
 Canvas cardBack(const Fonts& fonts) {
@@ -137,15 +144,17 @@ Canvas cardBack(const Fonts& fonts) {
 }
 
 Canvas cardSheet(const Fonts& fonts) {
-    Canvas sheet(4 * kCardWidth, 4 * kCardHeight);
-    for (int id = 0; id < 16; ++id) sheet.paste(cardFace(fonts, id), id % 4 * kCardWidth, id / 4 * kCardHeight);
+    const SheetLayout& layout = kCardSheet;
+    Canvas sheet(layout.width(), layout.height());
+    for (int id = 0; id < layout.cells(); ++id) sheet.paste(cardFace(fonts, id), layout.cellX(id), layout.cellY(id));
     return sheet;
 }
 
 Canvas backAndJokerSheet(const Fonts& fonts) {
-    Canvas sheet(2 * kCardWidth, kCardHeight);
+    const SheetLayout& layout = kBackAndJokerSheet;
+    Canvas sheet(layout.width(), layout.height());
     sheet.paste(cardBack(fonts), 0, 0);
-    sheet.paste(cardFace(fonts, 16), kCardWidth, 0);
+    sheet.paste(cardFace(fonts, JokerId), layout.cellX(1), layout.cellY(1));
     return sheet;
 }
 

@@ -1,6 +1,7 @@
 // The game's pictures: what each image file shows, drawn on canvases.
 #pragma once
 
+#include "game/layout.h"
 #include "tools/art_canvas.h"
 #include "tools/art_text.h"
 
@@ -18,14 +19,11 @@ constexpr Rgba kBackBlue = rgb(22, 56, 140);
 constexpr Rgba kShade = rgb(0, 0, 0, 150);
 }  // namespace colour
 
-constexpr int kCardWidth = 80;
-constexpr int kCardHeight = 100;
-
 // Cards: the sheet of the sixteen natural faces (card id n in cell n), the
 // back and the joker's face side by side, and single faces for decoration.
 Canvas cardSheet(const Fonts& fonts);
 Canvas backAndJokerSheet(const Fonts& fonts);
-Canvas cardFace(const Fonts& fonts, int cardId);  // 0..15 natural, 16 the joker
+Canvas cardFace(const Fonts& fonts, int cardId);  // a natural card, or JokerId
 Canvas cardBack(const Fonts& fonts);
 Canvas cursorFrame();
 Canvas exchangeSign(const Fonts& fonts);

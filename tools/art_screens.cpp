@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/codes.h"
+#include "game/layout.h"
 #include "tools/art_pictures.h"
 
 namespace art {
@@ -22,11 +24,11 @@ void write(Canvas& screen, const Typeface& face, const std::string& text, int si
 }  // namespace
 
 Canvas titleScreen(const Fonts& fonts) {
-    Canvas screen(640, 480);
-    screen.fill(feltPaint(640, 480, 3));
+    Canvas screen(kTableWidth, kTableHeight);
+    screen.fill(feltPaint(kTableWidth, kTableHeight, 3));
 
     // A fan of five cards, the joker in the middle, pivoting below the screen.
-    const int fan[5] = {2, 7, 16, 8, 13};
+    const int fan[5] = {2, 7, JokerId, 8, 13};
     for (int k = 0; k < 5; ++k) {
         const float degrees = (k - 2) * 14.0f;
         const float turn = degrees * 3.14159265f / 180;
@@ -45,15 +47,15 @@ Canvas titleScreen(const Fonts& fonts) {
         screen.fill(fonts.sans->render(suits[k], 22).centredOn(257 + 42 * k, 222),
                     k == 1 || k == 2 ? rgb(230, 60, 70) : rgb(20, 20, 24));
 
-    screen.fill(roundRect(0, 440, 640, 40, 0), rgb(0, 0, 0, 140));
+    screen.fill(roundRect(0, 440, kTableWidth, 40, 0), rgb(0, 0, 0, 140));
     const Mask press = fonts.sansBold->render("Press Z to start", 22).centredOn(320, 460);
     drawRaised(screen, press, goldFace(450, 470), 2);
     return screen;
 }
 
 Canvas menuScreen(const Fonts& fonts) {
-    Canvas screen(640, 480);
-    screen.fill(feltPaint(640, 480, 5));
+    Canvas screen(kTableWidth, kTableHeight);
+    screen.fill(feltPaint(kTableWidth, kTableHeight, 5));
     drawRaised(screen, fonts.serifBold->render("SEVENTEEN", 40).centredOn(320, 36), goldFace(20, 52), 3);
 
     const Shape panel = roundRect(40, 66, 560, 340, 14);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace art {
 namespace {
@@ -36,9 +35,11 @@ std::vector<int16_t> synthesise(double seconds, const std::vector<Tone>& tones) 
     return out;
 }
 
-void putLe(std::FILE* file, uint32_t value, int bytes) {
-    for (int k = 0; k < bytes; ++k) std::fputc((value >> (8 * k)) & 0xFF, file);
+void putLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int k = 0; k < bytes; ++k) out.push_back((value >> (8 * k)) & 0xFF);
 }
+
+void putTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 }  // namespace
 
@@ -50,30 +51,24 @@ std::vector<int16_t> cursorTick() {
     return synthesise(0.06, {{0.0, 1760.0, 0.008, 0.22}, {0.0, 660.0, 0.012, 0.12}});
 }
 
-bool writeWav(const std::string& path, const std::vector<int16_t>& samples, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        error = "cannot write " + path;
-        return false;
-    }
+std::vector<uint8_t> encodeWav(const std::vector<int16_t>& samples) {
     const uint32_t dataBytes = uint32_t(samples.size() * 2);
-    std::fputs("RIFF", file);
-    putLe(file, 36 + dataBytes, 4);
-    std::fputs("WAVEfmt ", file);
-    putLe(file, 16, 4);              // format chunk size
-    putLe(file, 1, 2);               // PCM
-    putLe(file, 1, 2);               // mono
-    putLe(file, kSampleRate, 4);
-    putLe(file, kSampleRate * 2, 4); // bytes per second
-    putLe(file, 2, 2);               // bytes per frame
-    putLe(file, 16, 2);              // bits per sample
-    std::fputs("data", file);
-    putLe(file, dataBytes, 4);
-    for (int16_t s : samples) putLe(file, uint16_t(s), 2);
-    const bool written = !std::ferror(file);
-    const bool ok = std::fclose(file) == 0 && written;
-    if (!ok) error = "cannot finish " + path;
-    return ok;
+    std::vector<uint8_t> out;
+    putTag(out, "RIFF");
+    putLe(out, 36 + dataBytes, 4);
+    putTag(out, "WAVE");
+    putTag(out, "fmt ");
+    putLe(out, 16, 4);              // format chunk size
+    putLe(out, 1, 2);               // PCM
+    putLe(out, 1, 2);               // mono
+    putLe(out, kSampleRate, 4);
+    putLe(out, kSampleRate * 2, 4); // bytes per second
+    putLe(out, 2, 2);               // bytes per frame
+    putLe(out, 16, 2);              // bits per sample
+    putTag(out, "data");
+    putLe(out, dataBytes, 4);
+    for (int16_t s : samples) putLe(out, uint16_t(s), 2);
+    return out;
 }
 
 }  // namespace art

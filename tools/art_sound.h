@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace art {
@@ -14,7 +13,7 @@ std::vector<int16_t> confirmDing();
 // The cursor sound: a short soft tick, about 60 ms.
 std::vector<int16_t> cursorTick();
 
-// Writes 16-bit mono PCM at kSampleRate; false with the reason in `error`.
-bool writeWav(const std::string& path, const std::vector<int16_t>& samples, std::string& error);
+// The bytes of a WAV file of 16-bit mono PCM at kSampleRate.
+std::vector<uint8_t> encodeWav(const std::vector<int16_t>& samples);
 
 }  // namespace art

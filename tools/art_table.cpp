@@ -2,18 +2,11 @@
 #include <cmath>
 #include <string>
 
+#include "game/layout.h"
 #include "tools/art_pictures.h"
 
 namespace art {
 namespace {
-
-// Where the table draws its pieces (top-left corners, window pixels).
-constexpr int kComputerRowY = 30, kPlayerRowY = 350, kHandX = 40, kHandStep = 120;
-constexpr int kStockX = 288, kStockY = 190;
-constexpr int kUsedX = 383, kUsedY = 238, kUsedStep = 18, kUsedShown = 10;
-constexpr int kDigitsX = 139, kComputerChipsY = 148, kPlayerChipsY = 195, kDigitWidth = 32, kDigitHeight = 47;
-constexpr int kBannerY = 180;
-constexpr int kStakeX = 171, kComputerStakeY = 241, kPlayerStakeY = 287, kStakeWidth = 61, kStakeHeight = 45;
 
 const Rgba kLabel = rgb(236, 226, 180);
 
@@ -61,17 +54,17 @@ void drawRaised(Canvas& canvas, const Mask& letters, const Paint& face, int rim,
 }
 
 Canvas tableBackground(const Fonts& fonts) {
-    Canvas table(640, 480);
-    table.fill(feltPaint(640, 480, 17));
+    Canvas table(kTableWidth, kTableHeight);
+    table.fill(feltPaint(kTableWidth, kTableHeight, 17));
     table.fill(outline(roundRect(5, 5, 630, 444, 16), 2), rgb(230, 200, 110, 90));
 
-    for (int i = 0; i < 5; ++i) {
-        markCardPlace(table, kHandX + kHandStep * i, kComputerRowY);
-        markCardPlace(table, kHandX + kHandStep * i, kPlayerRowY);
+    for (int i = 0; i < HandSize; ++i) {
+        markCardPlace(table, HandX(i), kComputerY);
+        markCardPlace(table, HandX(i), kPlayerY);
     }
     markCardPlace(table, kStockX, kStockY);
-    markCardPlace(table, kUsedX, kUsedY, kUsedStep * (kUsedShown - 1) + kCardWidth);
-    table.fill(fonts.sansBold->render("COMPUTER", 11).at(kHandX, kComputerRowY - 9), withAlpha(kLabel, 200));
+    markCardPlace(table, kUsedX, kUsedY, kUsedRowWidth);
+    table.fill(fonts.sansBold->render("COMPUTER", 11).at(kHandX, kComputerY - 9), withAlpha(kLabel, 200));
     table.fill(fonts.sansBold->render("STOCK", 11).centredAt(kStockX + kCardWidth / 2, kStockY + kCardHeight + 16),
                withAlpha(kLabel, 200));
 
@@ -79,15 +72,15 @@ Canvas tableBackground(const Fonts& fonts) {
     const Shape board = roundRect(10, 140, 268, 198, 10);
     table.fill(board, rgb(0, 0, 0, 95));
     table.fill(outline(board, 1.5f), rgb(230, 200, 110, 150));
-    table.fill(roundRect(kDigitsX - 4, kComputerChipsY - 3, 4 * kDigitWidth + 8, 2 * kDigitHeight + 6, 6),
+    table.fill(roundRect(kChipsX - 4, kComputerChipsY - 3, kChipDigits * kDigitWidth + 8, 2 * kDigitHeight + 6, 6),
                rgb(0, 0, 0, 120));
     table.fill(roundRect(18, kPlayerChipsY - 0.75f, 114, 1.5f, 0.7f), rgb(230, 200, 110, 110));
-    drawLabel(table, fonts, "CPU CHIPS", kDigitsX - 10, kComputerChipsY + kDigitHeight / 2);
-    drawLabel(table, fonts, "YOUR CHIPS", kDigitsX - 10, kPlayerChipsY + kDigitHeight / 2);
-    drawLabel(table, fonts, "CPU BET", kStakeX - 10, kComputerStakeY + kStakeHeight / 2);
-    drawLabel(table, fonts, "YOUR BET", kStakeX - 10, kPlayerStakeY + kStakeHeight / 2);
+    drawLabel(table, fonts, "CPU CHIPS", kChipsX - 10, kComputerChipsY + kDigitHeight / 2);
+    drawLabel(table, fonts, "YOUR CHIPS", kChipsX - 10, kPlayerChipsY + kDigitHeight / 2);
+    drawLabel(table, fonts, "CPU BET", kStakeX - 10, kComputerStakeY + kStakeSheet.cellHeight / 2);
+    drawLabel(table, fonts, "YOUR BET", kStakeX - 10, kPlayerStakeY + kStakeSheet.cellHeight / 2);
 
-    table.fill(roundRect(0, 454, 640, 26, 0), rgb(0, 0, 0, 130));
+    table.fill(roundRect(0, 454, kTableWidth, 26, 0), rgb(0, 0, 0, 130));
     table.fill(fonts.sans
                    ->render("Z: choose card    \u2190 \u2192: move    \u2191 \u2193: stake    "
                             "Enter: confirm / next    Esc: quit",
@@ -98,31 +91,32 @@ Canvas tableBackground(const Fonts& fonts) {
 }
 
 Canvas chipDigits(const Fonts& fonts) {
-    constexpr int kCellWidth = 30, kCellHeight = 50;
-    Canvas sheet(10 * kCellWidth, kCellHeight);
-    for (int d = 0; d < 10; ++d) {
-        Canvas cell(kCellWidth, kCellHeight);
+    const SheetLayout& layout = kDigitSheet;
+    Canvas sheet(layout.width(), layout.height());
+    for (int d = 0; d < layout.cells(); ++d) {
+        Canvas cell(layout.cellWidth, layout.cellHeight);
         const Mask digit = fonts.sansBold->render(std::to_string(d), 50, 0.74f).centredOn(14.5f, 24);
         drawRaised(cell, digit, vertical(rgb(255, 244, 170), colour::kGold, 8, 42), 2, rgb(60, 36, 0));
-        sheet.paste(cell, d * kCellWidth, 0);
+        sheet.paste(cell, layout.cellX(d), layout.cellY(d));
     }
     return sheet;
 }
 
 Canvas stakeSheet(const Fonts& fonts) {
-    Canvas sheet(kStakeWidth, 10 * kStakeHeight);
-    for (int stake = 1; stake <= 10; ++stake) {
+    const int width = kStakeSheet.cellWidth, height = kStakeSheet.cellHeight;
+    Canvas sheet(kStakeSheet.width(), kStakeSheet.height());
+    for (int stake = 1; stake <= kStakeSheet.cells(); ++stake) {
         // The plaque warms from blue at 1 to red at 10, as chip values climb.
         const float t = (stake - 1) / 9.0f;
         const Rgba body = mix(rgb(40, 90, 190), rgb(200, 40, 40), t);
-        Canvas cell(kStakeWidth, kStakeHeight);
-        const Shape plaque = roundRect(1, 1, kStakeWidth - 2, kStakeHeight - 2, 9);
+        Canvas cell(width, height);
+        const Shape plaque = roundRect(1, 1, width - 2, height - 2, 9);
         cell.fill(plaque, vertical(mix(body, rgb(255, 255, 255), 0.25f), mix(body, rgb(0, 0, 0), 0.3f), 1, 44));
         cell.fill(outline(plaque, 2), colour::kGold);
-        cell.fill(outline(roundRect(5, 5, kStakeWidth - 10, kStakeHeight - 10, 6), 1), rgb(255, 255, 255, 150));
+        cell.fill(outline(roundRect(5, 5, width - 10, height - 10, 6), 1), rgb(255, 255, 255, 150));
         const Mask number = fonts.sansBold->render(std::to_string(stake), 28).centredOn(30.5f, 22.5f);
         drawRaised(cell, number, solid(rgb(255, 255, 255)), 1, rgb(20, 20, 30));
-        sheet.paste(cell, 0, (stake - 1) * kStakeHeight);
+        sheet.paste(cell, kStakeSheet.cellX(stake - 1), kStakeSheet.cellY(stake - 1));
     }
     return sheet;
 }
@@ -143,18 +137,18 @@ Canvas turnIndicator(const Fonts& fonts) {
 Canvas resultBanner(const Fonts& fonts, const char* words, Rgba tint) {
     // Down to just above the player's cards, so the empty stake boxes and the
     // stock's place of the table behind it fade away.
-    constexpr int kHeight = 166;
-    Canvas banner(640, kHeight);
-    banner.fill(roundRect(0, 6, 640, kHeight - 12, 0),
+    constexpr int kHeight = kPlayerY - kResultY - 4;
+    Canvas banner(kTableWidth, kHeight);
+    banner.fill(roundRect(0, 6, kTableWidth, kHeight - 12, 0),
                 vertical(withAlpha(mix(tint, rgb(0, 0, 0), 0.35f), 235), withAlpha(mix(tint, rgb(0, 0, 0), 0.7f), 235),
                          6, kHeight - 6));
-    for (float y : {6.0f, float(kHeight - 9)}) banner.fill(roundRect(0, y, 640, 3, 0), colour::kGold);
+    for (float y : {6.0f, float(kHeight - 9)}) banner.fill(roundRect(0, y, kTableWidth, 3, 0), colour::kGold);
     // The lettering stands right of the chip digits, which the table draws over
     // the banner's left part.
     const Mask letters = fonts.serifBold->render(words, 52).centredOn(456, 72);
     drawRaised(banner, letters, vertical(rgb(255, 250, 210), colour::kGold, 48, 96), 3);
     // The banner hides the player's chip label on the table, so it carries its own.
-    drawLabel(banner, fonts, "YOUR CHIPS", kDigitsX - 10, kPlayerChipsY + kDigitHeight / 2 - kBannerY);
+    drawLabel(banner, fonts, "YOUR CHIPS", kChipsX - 10, kPlayerChipsY + kDigitHeight / 2 - kResultY);
     banner.fill(fonts.sans->render("Enter: back to the menu", 13).centredAt(456, 124), rgb(240, 235, 215));
     return banner;
 }

@@ -1,52 +1,77 @@
-// Writes the game's images and sounds into <dir>/image and <dir>/sounds.
+// Writes the game's images and sounds into <dir>/image and <dir>/sounds; a file
+// the player has changed since it was last written there is kept.
+#include <algorithm>
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 #include <string>
-#include <system_error>
 
+#include "game/asset_files.h"
+#include "game/codes.h"
+#include "tools/art_folder.h"
 #include "tools/art_pictures.h"
 #include "tools/art_sound.h"
 
 namespace {
 
-bool makeFolder(const std::string& path, std::string& error) {
-    std::error_code code;
-    std::filesystem::create_directories(path, code);
-    if (code) error = "cannot make folder " + path + ": " + code.message();
-    return !code;
+// The picture of the file whose first sprite id is given.
+std::optional<art::Canvas> drawPicture(int firstId, const art::Fonts& fonts) {
+    using namespace art;
+    switch (firstId) {
+        case SpriteTitle: return titleScreen(fonts);
+        case SpriteMenu: return menuScreen(fonts);
+        case SpriteBackground: return tableBackground(fonts);
+        case SpriteWin: return resultBanner(fonts, "YOU WIN", rgb(20, 120, 180));
+        case SpriteLose: return resultBanner(fonts, "YOU LOSE", rgb(170, 30, 40));
+        case SpriteDraw: return resultBanner(fonts, "DRAW", rgb(100, 100, 120));
+        case SpriteFirstCard: return cardSheet(fonts);
+        case SpriteCardBack: return backAndJokerSheet(fonts);
+        case SpriteCursor: return cursorFrame();
+        case SpriteChosen: return exchangeSign(fonts);
+        case SpriteFirstDigit: return chipDigits(fonts);
+        case SpriteStakeBase + 1: return stakeSheet(fonts);
+        case SpriteIndicator: return turnIndicator(fonts);
+        default: return std::nullopt;
+    }
 }
 
-bool writeImages(const art::Fonts& fonts, const std::string& folder, std::string& error) {
-    using namespace art;
-    const struct {
-        const char* name;
-        Canvas picture;
-    } images[] = {
-        {"Title.png", titleScreen(fonts)},
-        {"Menu.png", menuScreen(fonts)},
-        {"BackGround.png", tableBackground(fonts)},
-        {"win.png", resultBanner(fonts, "YOU WIN", rgb(20, 120, 180))},
-        {"lose.png", resultBanner(fonts, "YOU LOSE", rgb(170, 30, 40))},
-        {"draw.png", resultBanner(fonts, "DRAW", rgb(100, 100, 120))},
-        {"cards.png", cardSheet(fonts)},
-        {"JOKER.png", backAndJokerSheet(fonts)},
-        {"select.png", cursorFrame()},
-        {"selected.png", exchangeSign(fonts)},
-        {"score.png", chipDigits(fonts)},
-        {"bet.png", stakeSheet(fonts)},
-        {"t.png", turnIndicator(fonts)},
-    };
-    for (const auto& image : images)
-        if (!image.picture.writePng(folder + "/" + image.name, error)) {
-            error = std::string(image.name) + ": " + error;
+std::vector<int16_t> makeSound(int index) { return index == SoundConfirm ? art::confirmDing() : art::cursorTick(); }
+
+// The game names its files with a backslash.
+std::string relativePath(const char* gamePath) {
+    std::string path = gamePath;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+bool place(art::ArtFolder& folder, const char* gamePath, const std::vector<uint8_t>& bytes, std::string& error) {
+    const std::string path = relativePath(gamePath);
+    switch (folder.place(path, bytes, error)) {
+        case art::Placed::Written: return true;
+        case art::Placed::Kept:
+            std::printf("make_art: kept %s, changed since it was drawn (delete it to draw it again)\n", path.c_str());
+            return true;
+        case art::Placed::Failed: break;
+    }
+    return false;
+}
+
+bool writeArt(const std::string& root, std::string& error) {
+    art::Fonts fonts;
+    if (!fonts.open(error)) return false;
+    art::ArtFolder folder(root);
+    for (const ImageFile& file : kImageFiles) {
+        const std::optional<art::Canvas> picture = drawPicture(file.firstId, fonts);
+        if (!picture) {
+            error = std::string("no picture is drawn for ") + file.path;
             return false;
         }
-    return true;
-}
-
-bool writeSounds(const std::string& folder, std::string& error) {
-    return art::writeWav(folder + "/select.wav", art::confirmDing(), error) &&
-           art::writeWav(folder + "/cur_move.wav", art::cursorTick(), error);
+        std::vector<uint8_t> bytes;
+        if (!picture->encodePng(bytes, error) || !place(folder, file.path, bytes, error)) return false;
+    }
+    for (int index = 0; index < SoundCount; ++index) {
+        if (!place(folder, kSoundFiles[index].path, art::encodeWav(makeSound(index)), error)) return false;
+    }
+    return folder.saveManifest(error);
 }
 
 }  // namespace
@@ -56,12 +81,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_art <output folder>\n");
         return 2;
     }
-    const std::string root = argv[1];
     std::string error;
-    art::Fonts fonts;
-    const bool ok = fonts.open(error) && makeFolder(root + "/image", error) && makeFolder(root + "/sounds", error) &&
-                    writeImages(fonts, root + "/image", error) && writeSounds(root + "/sounds", error);
-    if (!ok) {
+    if (!writeArt(argv[1], error)) {
         std::fprintf(stderr, "make_art: %s\n", error.c_str());
         return 1;
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the image-loading fuzzer with clang in build-fuzz, seeds its corpus
-# with the generated art and runs it for the given seconds (default 60), then
-# prints the executions and the findings. Exits 1 when it found anything.
+# with the generated art (the main build's, where there is one) and runs it
+# for the given seconds (default 60), then prints the executions and the
+# findings. Exits 1 when it found anything.
 #
 #   tests/fuzz/run.sh 60 1   the short run of the test command, always from seed 1
 #   tests/fuzz/run.sh 900    a longer search, from a new seed each time
@@ -13,8 +14,11 @@ build=$root/build-fuzz
 corpus=$build/fuzz-corpus
 findings=$build/fuzz-findings
 
+# The main build's art when it has drawn some; else this tree draws its own.
+prebuilt=""
+[ -d "$root/build/image" ] && [ -d "$root/build/sounds" ] && prebuilt=$root/build
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEVENTEEN_FUZZ=ON >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEVENTEEN_FUZZ=ON -DSEVENTEEN_PREBUILT_ART="$prebuilt" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target image_fuzzer art >/dev/null
 
 mkdir -p "$corpus" "$findings"
