@@ -22,7 +22,6 @@ BattleGame* game = nullptr;
 
 // Both hands dealt and face up, ten cards on the used row, the deal settled.
 void SetUpShowdown(BattleGame& showdown) {
-    showdown.Init();
     CardTable& table = showdown.table;
     table.Shuffle();
     table.Deal();
@@ -32,9 +31,7 @@ void SetUpShowdown(BattleGame& showdown) {
     table.playerStake = 7;
     showdown.SetScene(SceneShowdown);
     showdown.settled = 0;
-    kit::Clear();
-    showdown.UpdateShowdown();  // evaluates and settles: settled is 1 from now on
-    kit::Present();
+    RunFrame(showdown);  // evaluates and settles: settled is 1 from now on
 }
 
 // The least a presented frame costs: the kit clears and presents, rendering.
@@ -51,9 +48,7 @@ void EmptyFrame(benchmark::State& state) {
 void ShowdownFrame(benchmark::State& state) {
     for (auto _ : state) {
         if (state.range(0) == 1) kit::sdl::ScreenChanged();
-        kit::Clear();
-        game->UpdateShowdown();
-        kit::Present();
+        RunFrame(*game);
     }
 }
 
@@ -88,13 +83,9 @@ int main(int argc, char** argv) {
     std::string folder = bench::MakeGameFolder();
     if (folder.empty() || chdir(folder.c_str()) != 0) return 1;
 
-    kit::ChangeWindowMode(1);
-    if (kit::Start() != 0) return 1;
-    kit::SetDrawTarget(kit::kBackScreen);
     kit::sdl::PaceFrames(false);  // CPU time is what counts, not the refresh
     game = new BattleGame;
-    game->SetScene(SceneTitle);
-    game->LoadResources();
+    if (!StartRun(*game, 1)) return 1;
     SetUpShowdown(*game);
 
     Collector collector;

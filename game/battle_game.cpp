@@ -7,28 +7,38 @@
 
 BattleGame::~BattleGame() = default;
 
-void BattleGame::Run(int windowed) {
+bool StartRun(BattleGame& game, int windowed) {
     kit::ChangeWindowMode(windowed);
-    if (kit::Start() == -1) return;  // the kit has undone its own work
+    if (kit::Start() == -1) return false;  // the kit has undone its own work
     kit::SetDrawTarget(kit::kBackScreen);
-    SetScene(SceneTitle);
-    LoadResources();
-    Init();
+    game.SetScene(SceneTitle);
+    game.LoadResources();
+    game.Init();
+    return true;
+}
 
-    // A frame that has begun is always finished and presented.
-    while (kit::ProcessMessage() == 0 && kit::KeyDown(kit::kKeyEscape) == 0) {
-        kit::Clear();
-        switch (scene) {
-            case SceneTitle: UpdateTitle(); break;
-            case SceneMenu: UpdateMenu(); break;
-            case SceneDeal: UpdateDeal(); break;
-            case SceneExchange: UpdateExchange(); break;
-            case SceneStake: UpdateStake(); break;
-            case SceneShowdown: UpdateShowdown(); break;
-            case SceneResult: UpdateResult(); break;
-            default: break;  // no handler: a blank frame
-        }
-        kit::Present();
+bool RunFrame(BattleGame& game) {
+    // Both end tests come first: a frame that has begun is always presented.
+    if (kit::ProcessMessage() != 0) return false;
+    if (kit::KeyDown(kit::kKeyEscape) != 0) return false;
+    kit::Clear();
+    switch (game.scene) {  // read once: a new scene runs from the next frame
+        case SceneTitle: game.UpdateTitle(); break;
+        case SceneMenu: game.UpdateMenu(); break;
+        case SceneDeal: game.UpdateDeal(); break;
+        case SceneExchange: game.UpdateExchange(); break;
+        case SceneStake: game.UpdateStake(); break;
+        case SceneShowdown: game.UpdateShowdown(); break;
+        case SceneResult: game.UpdateResult(); break;
+        default: break;  // no handler: a blank frame
+    }
+    kit::Present();
+    return true;
+}
+
+void BattleGame::Run(int windowed) {
+    if (!StartRun(*this, windowed)) return;
+    while (RunFrame(*this)) {
     }
     kit::Shutdown();
 }

@@ -30,3 +30,15 @@ public:
     void UpdateShowdown();
     void UpdateResult();
 };
+
+// The two halves of BattleGame::Run, for the program and for every harness
+// that drives the game frame by frame.
+
+// The window mode, the kit's start, the back buffer, the title scene, the art
+// and the first match. False when the kit did not start: nothing else was done.
+bool StartRun(BattleGame& game, int windowed);
+
+// One frame of the loop: false, with nothing drawn, once the kit reports the
+// end or Escape is held; else the frame is cleared, the scene's handler run
+// and the picture presented.
+bool RunFrame(BattleGame& game);

@@ -19,6 +19,9 @@ constexpr int SideComputer = 26;
 constexpr int TurnFirst = 27;
 constexpr int TurnSecond = 28;
 
+// A match is at most this many deals; BattleGame::dealCount counts them from 0.
+constexpr int DealsPerMatch = 4;
+
 // Hand categories, weakest first.
 constexpr int OnePair = 17;
 constexpr int TwoPair = 18;
@@ -54,6 +57,8 @@ constexpr int SpriteFirstDigit = 26;  // digit d is sprite 26 + d
 constexpr int SpriteStakeBase = 35;   // stake s (1 to 10) is sprite s + 35
 constexpr int SpriteIndicator = 46;
 constexpr int SpriteCount = 47;
+// Images of one sprite, which its frame cycles step through.
+constexpr int SpriteFrameCount = 5;
 
 // Sound indexes.
 constexpr int SoundConfirm = 0;

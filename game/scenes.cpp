@@ -1,4 +1,6 @@
 // The scene state machine: one handler per scene, each run once per frame.
+#include <iterator>
+
 #include "game/battle_game.h"
 #include "game/codes.h"
 #include "game/sprites.h"
@@ -6,13 +8,18 @@
 
 namespace {
 
-// Who exchanges first and second in each of the four deals.
-constexpr int kExchangeOrder[4][2] = {
+// Who exchanges first and second in each deal of a match.
+struct ExchangeOrder {
+    int first;
+    int second;
+};
+constexpr ExchangeOrder kExchangeOrder[] = {
     {SidePlayer, SideComputer},
     {SideComputer, SidePlayer},
     {SidePlayer, SideComputer},
     {SideComputer, SidePlayer},
 };
+static_assert(std::size(kExchangeOrder) == DealsPerMatch, "one order for each deal");
 
 bool EnterHeld() { return kit::KeyDown(kit::kKeyEnter) != 0; }
 
@@ -48,7 +55,8 @@ void BattleGame::UpdateDeal() {
 void BattleGame::UpdateExchange() {
     DrawSprite(0, 0, SpriteBackground);
     table.Draw(scene);
-    const int side = kExchangeOrder[dealCount & 3][turn == TurnFirst ? 0 : 1];
+    const ExchangeOrder& order = kExchangeOrder[dealCount];
+    const int side = turn == TurnFirst ? order.first : order.second;
     if (table.Exchange(side) != 1) return;
     if (turn == TurnFirst) {
         turn = TurnSecond;
@@ -79,7 +87,7 @@ void BattleGame::UpdateShowdown() {
     }
     if (!EnterHeld()) return;
     settled = 0;
-    if (dealCount == 3) {
+    if (dealCount == DealsPerMatch - 1) {  // the last deal
         PlayEffect(SoundConfirm);
         kit::Wait(WaitAfterKey);
         SetScene(SceneResult);

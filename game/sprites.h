@@ -3,14 +3,16 @@
 
 #include <cstdint>
 
+#include "game/codes.h"
+
 class Sprite {
 public:
-    int32_t frame[5];  // image handles
+    int32_t frame[SpriteFrameCount];  // image handles
     int32_t counter;   // step of the frame cycle
 };
 
-extern Sprite sprites[47];
-extern int32_t sounds[2];
+extern Sprite sprites[SpriteCount];
+extern int32_t sounds[SoundCount];
 extern int32_t scrollX;
 extern int32_t loopSound;
 

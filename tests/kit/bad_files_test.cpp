@@ -257,22 +257,14 @@ protected:
         ASSERT_TRUE(CopyArtHere(why)) << why;
     }
 
-    // The start of the game's run: the kit, the loaders, the first match, and
-    // then a few frames of the title scene.
+    // The start of the game's run, as the program makes it, and then a few
+    // frames of the title scene.
     void StartAndShowTitle() {
-        kit::ChangeWindowMode(1);
-        ASSERT_EQ(kit::Start(), 0);
         kit::sdl::KeepFramePixels(true);
-        kit::SetDrawTarget(kit::kBackScreen);
-        game_.SetScene(SceneTitle);
         largestRequest = 0;
-        game_.LoadResources();
+        ASSERT_TRUE(StartRun(game_, 1));
         largestLoad_ = largestRequest;
-        game_.Init();
-        for (int frame = 0; frame < 5 && kit::ProcessMessage() == 0; ++frame) {
-            kit::Clear();
-            game_.UpdateTitle();
-            kit::Present();
+        for (int frame = 0; frame < 5 && RunFrame(game_); ++frame) {
         }
         framesRendered_ = kit::sdl::FramesRendered();
         titleShown_ = FrameShowsSomething();

@@ -33,13 +33,8 @@ protected:
         std::string why;
         ASSERT_TRUE(CopyArtHere(why)) << why;
         kit::sdl::PaceFrames(false);
-        kit::ChangeWindowMode(1);
-        ASSERT_EQ(kit::Start(), 0);
         kit::sdl::KeepFramePixels(true);
-        kit::SetDrawTarget(kit::kBackScreen);
-        game_.SetScene(SceneTitle);
-        game_.LoadResources();
-        game_.Init();
+        ASSERT_TRUE(StartRun(game_, 1));
         game_.table.Shuffle();
         game_.table.Deal();
         game_.SetScene(SceneExchange);
@@ -50,15 +45,10 @@ protected:
         InFreshFolder::TearDown();
     }
 
-    // One frame of the game's loop in the table scenes; true when the kit
-    // rendered it.
+    // One frame of the game's loop; true when the kit rendered it.
     bool Frame() {
         const long before = kit::sdl::FramesRendered();
-        kit::ProcessMessage();
-        kit::Clear();
-        if (game_.scene == SceneExchange) game_.UpdateExchange();
-        if (game_.scene == SceneStake) game_.UpdateStake();
-        kit::Present();
+        EXPECT_TRUE(RunFrame(game_)) << "the game ended";
         return kit::sdl::FramesRendered() > before;
     }
 
@@ -67,7 +57,6 @@ protected:
         PushKey(key, true);
         const bool rendered = Frame();
         PushKey(key, false);
-        kit::ProcessMessage();
         return rendered;
     }
 

@@ -3,19 +3,17 @@
 // the game's art, keys pushed as SDL events, under a counting operator new.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <new>
-#include <sstream>
 #include <string>
 
-#include "bench/support.h"
 #include "game/battle_game.h"
 #include "game/codes.h"
 #include "kit/kit.h"
 #include "kit/sdl/probe.h"
+#include "tests/kit/game_folder.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace {
 
@@ -80,71 +78,28 @@ SDL_Scancode PressNumber(int press) {
     return kDealKeys[(step - 2) % kDealKeyCount];
 }
 
-void PushKey(SDL_Scancode key, bool down) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = key;
-    SDL_PushEvent(&event);
-}
+using FrameLoopAllocation = kittest::InFreshFolder;
 
-// The scene handlers by scene code, as the game's frame loop calls them.
-using Handler = void (*)(BattleGame&);
-constexpr Handler kHandlers[SceneResult + 1] = {
-    nullptr,
-    [](BattleGame& game) { game.UpdateTitle(); },
-    [](BattleGame& game) { game.UpdateMenu(); },
-    [](BattleGame& game) { game.UpdateDeal(); },
-    [](BattleGame& game) { game.UpdateExchange(); },
-    [](BattleGame& game) { game.UpdateStake(); },
-    [](BattleGame& game) { game.UpdateShowdown(); },
-    [](BattleGame& game) { game.UpdateResult(); },
-};
+TEST_F(FrameLoopAllocation, NoOperatorNewOnceTheFirstFramesHaveRun) {
+    std::string why;
+    ASSERT_TRUE(kittest::CopyArtHere(why)) << why;
 
-// One frame of the game's loop: the pump and the Escape test, the clear, the
-// scene's handler and the present.
-void RunFrame(BattleGame& game) {
-    kit::ProcessMessage();
-    kit::KeyDown(kit::kKeyEscape);
-    kit::Clear();
-    kHandlers[game.scene](game);
-    kit::Present();
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-TEST(FrameLoopAllocation, NoOperatorNewOnceTheFirstFramesHaveRun) {
-    ASSERT_TRUE(bench::HasArt()) << "the build draws the art before the tests run";
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string folder = bench::MakeGameFolder();
-    ASSERT_FALSE(folder.empty());
-    char home[4096];
-    ASSERT_NE(getcwd(home, sizeof home), nullptr);
-    ASSERT_EQ(chdir(folder.c_str()), 0);
-
-    ASSERT_EQ(kit::Start(), 0);
     kit::sdl::PaceFrames(false);
-    kit::SetDrawTarget(kit::kBackScreen);
     BattleGame* game = new BattleGame;
-    game->SetScene(SceneTitle);
-    game->LoadResources();
-    game->Init();
+    ASSERT_TRUE(StartRun(*game, 1));
 
     bool sceneSeen[SceneResult + 1] = {};
+    int framesRun = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         bool press = frame >= kFirstPress && (frame - kFirstPress) % kFramesBetweenPresses == 0;
         SDL_Scancode key = PressNumber((frame - kFirstPress) / kFramesBetweenPresses);
-        if (press) PushKey(key, true);  // held for exactly this frame
+        if (press) kittest::PushKey(key, true);  // held for exactly this frame
         counting = frame >= kWarmUpFrames;
-        RunFrame(*game);
+        const bool running = RunFrame(*game);
         counting = false;
-        if (press) PushKey(key, false);
+        if (!running) break;
+        ++framesRun;
+        if (press) kittest::PushKey(key, false);
         if (game->scene >= SceneTitle && game->scene <= SceneResult) sceneSeen[game->scene] = true;
     }
     long rendered = kit::sdl::FramesRendered();
@@ -152,10 +107,9 @@ TEST(FrameLoopAllocation, NoOperatorNewOnceTheFirstFramesHaveRun) {
     delete game;
     kit::Shutdown();
     kit::sdl::PaceFrames(true);
-    std::string log = ReadFile(folder + "/Log.txt");
-    ASSERT_EQ(chdir(home), 0);
-    bench::RemoveFolder(folder);
+    const std::string log = kittest::ReadLog(folder_);
 
+    EXPECT_EQ(framesRun, kFrames) << "the game ended early";
     EXPECT_EQ(allocations, 0) << "operator new calls in the frame loop";
     EXPECT_EQ(log.find("not loaded"), std::string::npos) << log;
     for (int scene = SceneTitle; scene <= SceneResult; ++scene) {
