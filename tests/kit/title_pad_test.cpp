@@ -7,19 +7,10 @@
 
 #include "game/battle_game.h"
 #include "game/codes.h"
-#include "kit/kit.h"
 #include "tests/kit/kit_fixture.h"
 
 namespace kittest {
 namespace {
-
-// One frame of the game's loop on the title screen.
-void TitleFrame(BattleGame& game) {
-    ASSERT_EQ(kit::ProcessMessage(), 0);
-    kit::Clear();
-    game.UpdateTitle();
-    kit::Present();
-}
 
 // The title's choice needs no art, so none is loaded.
 TEST_F(KitTest, ThePadsFirstButtonLeadsFromTheTitleToTheMenu) {
@@ -29,10 +20,10 @@ TEST_F(KitTest, ThePadsFirstButtonLeadsFromTheTitleToTheMenu) {
         game.SetScene(SceneTitle);
         game.Init();
         VirtualPad pad(type);
-        TitleFrame(game);
+        ASSERT_TRUE(RunFrame(game));
         EXPECT_EQ(game.scene, SceneTitle) << "nothing held";
         pad.Press(0, true);
-        TitleFrame(game);
+        ASSERT_TRUE(RunFrame(game));
         EXPECT_EQ(game.scene, SceneMenu);
     }
 }
