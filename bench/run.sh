@@ -5,7 +5,7 @@
 # ever fails it. Google Benchmark's own report goes to build-bench/bench/*.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh
+tools/deps.sh test
 build=build-bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target seventeen frame_bench bare_window first_present process_bench >/dev/null
