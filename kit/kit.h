@@ -13,11 +13,11 @@ namespace kit {
 // ---- Start-up and the frame ------------------------------------------------
 
 // Records whether Start opens a window (1) or takes the full screen (0).
-// Called once by BattleGame::Run, before Start. Returns 0.
+// Called once by StartRun, the start of BattleGame::Run, before Start. Returns 0.
 int ChangeWindowMode(int windowed);
 
 // Opens the 640x480 window titled "Seventeen", the renderer, input and sound.
-// Called once by BattleGame::Run. 0, or -1 with the cause logged and on
+// Called once by StartRun. 0, or -1 with the cause logged and on
 // standard error and all that was opened closed again; then no Shutdown follows.
 int Start();
 
@@ -33,7 +33,7 @@ int ProcessMessage();
 // The code of the off-screen back buffer for SetDrawTarget.
 constexpr int kBackScreen = -2;
 
-// Chooses where later draws go. Called once by BattleGame::Run after Start,
+// Chooses where later draws go. Called once by StartRun after Start,
 // with kBackScreen. Returns 0.
 int SetDrawTarget(int screen);
 
