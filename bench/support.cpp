@@ -9,11 +9,12 @@
 namespace bench {
 namespace {
 
-const std::filesystem::path kBuild = SEVENTEEN_BUILD_DIR;
+// The build folder whose image/ and sounds/ the game's art lies in.
+const std::filesystem::path kArt = SEVENTEEN_ART_DIR;
 
 }  // namespace
 
-bool HasArt() { return std::filesystem::exists(kBuild / "image" / "Title.png"); }
+bool HasArt() { return std::filesystem::exists(kArt / "image" / "Title.png"); }
 
 std::string MakeGameFolder() {
     char pattern[] = "/tmp/seventeen_bench_XXXXXX";
@@ -21,7 +22,7 @@ std::string MakeGameFolder() {
     std::filesystem::path folder = pattern;
     std::error_code error;
     for (const char* art : {"image", "sounds"}) {
-        std::filesystem::create_directory_symlink(kBuild / art, folder / art, error);
+        std::filesystem::create_directory_symlink(kArt / art, folder / art, error);
         if (error) return "";
     }
     return folder.string();
