@@ -18,7 +18,8 @@ findings=$build/fuzz-findings
 prebuilt=""
 [ -d "$root/build/image" ] && [ -d "$root/build/sounds" ] && prebuilt=$root/build
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEVENTEEN_FUZZ=ON -DSEVENTEEN_PREBUILT_ART="$prebuilt" >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEVENTEEN_FUZZ=ON -DSEVENTEEN_WERROR=ON \
+  -DSEVENTEEN_PREBUILT_ART="$prebuilt" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target image_fuzzer art >/dev/null
 
 mkdir -p "$corpus" "$findings"
