@@ -1,6 +1,7 @@
 // Sprite and sound tables: frame cycles, scrolling, effects and the loop.
 #include "game/sprites.h"
 
+#include "game/layout.h"
 #include "kit/kit.h"
 
 Sprite sprites[SpriteCount];
@@ -49,7 +50,8 @@ void DrawSpriteStretched(int x1, int y1, int x2, int y2, int id) {
 
 void DrawScrolling(int id) {
     kit::DrawImage(scrollX, 0, sprites[id].frame[0], 1);
-    scrollX = scrollX == -639 ? 0 : scrollX - 1;
+    // One pixel left a frame, back to the start once a window's width has gone by.
+    scrollX = scrollX == 1 - kTableWidth ? 0 : scrollX - 1;
 }
 
 void PlayEffect(int index) { kit::PlaySound(sounds[index], kit::kPlayOnce, 1); }
