@@ -135,10 +135,11 @@ TEST_F(KitTest, InactiveWindowHoldsThePumpAndWaitsUntilItIsBackOrTheRunEnds) {
 TEST_F(KitTest, FocusLostDuringAWaitHoldsItUntilTheFocusIsBack) {
     PushKey(SDL_SCANCODE_Z, true);
     ASSERT_EQ(kit::ProcessMessage(), 0);
-    // Lost halfway through the wait, back long after the wait would have ended.
-    LatePush late({{50, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
-                   {250, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}});
-    EXPECT_EQ(kit::Wait(100), 0);
+    // Lost early in the wait, back after the wait would have ended; the wait is
+    // long so that even a slow thread loses the focus within it.
+    LatePush late({{20, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+                   {1200, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}});
+    EXPECT_EQ(kit::Wait(1000), 0);
     const bool backAtReturn = late.Pushed();
     // A lost focus lets Z go; Z still held means the thread came too late to
     // lose the focus within the wait, and the run tells nothing.
