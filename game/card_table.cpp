@@ -25,7 +25,7 @@ void SortHand(CardSlot* hand) {
 }  // namespace
 
 int SuitOf(int id) { return id == JokerId ? 0 : kSuitByColumn[id % SuitCount]; }
-int RankOf(int id) { return id == JokerId ? 0 : 12 + id / SuitCount; }
+int RankOf(int id) { return id == JokerId ? 0 : LowestRank + id / SuitCount; }
 
 void CardTable::ResetDeal() {
     Empty(deck, 17);

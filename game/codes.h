@@ -37,6 +37,9 @@ constexpr int CardCount = 17;
 constexpr int JokerId = 16;
 constexpr int HandSize = 5;
 constexpr int SuitCount = 4;
+// The natural cards' lowest suit code (8 to 11) and rank code (12 to 15, J to A).
+constexpr int LowestSuit = 8;
+constexpr int LowestRank = 12;
 
 // Suit codes of the natural cards, by id mod 4.
 constexpr int kSuitByColumn[SuitCount] = {9, 8, 11, 10};

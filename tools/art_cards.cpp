@@ -8,12 +8,11 @@
 namespace art {
 namespace {
 
-// How a suit looks, by suit code from 8: spades, hearts, diamonds, clubs.
+// How a suit looks, by suit code from the lowest: spades, hearts, diamonds, clubs.
 struct SuitLook {
     const char* sign;
     bool red;
 };
-constexpr int kFirstSuitCode = 8;
 const SuitLook kSuitLooks[SuitCount] = {{"\u2660", false}, {"\u2665", true}, {"\u2666", true}, {"\u2663", false}};
 // The ranks, by row of the card sheet.
 const char* const kRankLetters[kCardSheet.down] = {"J", "Q", "K", "A"};
@@ -55,7 +54,7 @@ void drawBothCorners(Canvas& card, DrawIndex draw) {
 
 Canvas naturalFace(const Fonts& fonts, int cardId) {
     const int column = cardId % kCardSheet.across, row = cardId / kCardSheet.across;
-    const SuitLook& look = kSuitLooks[kSuitByColumn[column] - kFirstSuitCode];
+    const SuitLook& look = kSuitLooks[kSuitByColumn[column] - LowestSuit];
     const Rgba ink = look.red ? colour::kRed : colour::kInk;
     const char* suit = look.sign;
     const char* rank = kRankLetters[row];
