@@ -2,11 +2,15 @@
 #include "kit/sdl/log.h"
 
 #include <SDL.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "kit/kit.h"
 #include "kit/sdl/session.h"
@@ -34,6 +38,50 @@ bool CanShowBoxes() {
     return driver != nullptr && std::strcmp(driver, "dummy") != 0 &&
            std::strcmp(driver, "offscreen") != 0;
 }
+
+// Whether the locale named by the environment can be set whole and reads
+// UTF-8; "" asks the environment, as SDL's X11 box does.
+bool LocaleReadsUtf8(const char* name) {
+    locale_t locale = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return false;
+    const bool utf8 = std::strcmp(nl_langinfo_l(CODESET, locale), "UTF-8") == 0;
+    freelocale(locale);
+    return utf8;
+}
+
+// SDL's X11 box sets the locale from the environment while it is up and draws
+// its text in that locale's character set: with no UTF-8 locale there (no
+// LANG at all, C, POSIX) the box shows no text but its button. For as long as
+// it lives, this names C.UTF-8, built into every recent C library, where the
+// environment's own locale cannot read UTF-8; the environment is as it was
+// afterwards, and the process's own locale is never changed.
+class Utf8BoxLocale {
+public:
+    static constexpr const char* kName = "C.UTF-8";
+
+    Utf8BoxLocale() {
+        if (LocaleReadsUtf8("") || !LocaleReadsUtf8(kName)) return;
+        const char* before = getenv("LC_ALL");
+        hadBefore_ = before != nullptr;
+        if (hadBefore_) before_ = before;
+        changed_ = setenv("LC_ALL", kName, 1) == 0;
+    }
+    ~Utf8BoxLocale() {
+        if (!changed_) return;
+        if (hadBefore_) {
+            setenv("LC_ALL", before_.c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
+    }
+    Utf8BoxLocale(const Utf8BoxLocale&) = delete;
+    Utf8BoxLocale& operator=(const Utf8BoxLocale&) = delete;
+
+private:
+    bool changed_ = false;
+    bool hadBefore_ = false;
+    std::string before_;
+};
 
 }  // namespace
 
@@ -78,9 +126,12 @@ namespace kit {
 int ShowMessageBox(const char* text, const char* caption) {
     if (text == nullptr) text = "";
     if (caption == nullptr) caption = "";
-    if (sdl::CanShowBoxes() && SDL_ShowSimpleMessageBox(0, caption, text, nullptr) == 0) {
-        sdl::Log("message shown: %s: %s", caption, text);
-        return 0;
+    if (sdl::CanShowBoxes()) {
+        const sdl::Utf8BoxLocale readable;
+        if (SDL_ShowSimpleMessageBox(0, caption, text, nullptr) == 0) {
+            sdl::Log("message shown: %s: %s", caption, text);
+            return 0;
+        }
     }
     sdl::Complain("%s: %s", caption, text);
     return 0;
