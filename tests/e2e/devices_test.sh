@@ -146,15 +146,20 @@ boxes_shown() {
 }
 
 # Closes the message boxes one by one with Return, as a player presses OK,
-# until the log has shown these texts, in this order.
+# until the log has shown these texts, in this order. Each box must show its
+# text, not only its button, before it is closed.
 close_boxes() {
-    local deadline=$((SECONDS + wait_timeout)) want=$# box
+    local deadline=$((SECONDS + wait_timeout)) want=$# box bands
     while [ "$(boxes_shown)" -lt "$want" ]; do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended while its boxes were up"
-        [ $SECONDS -lt $deadline ] || fail "waited ${wait_timeout}s for the boxes: $*"
-        box=$(xwininfo -root -tree 2>/dev/null | awk '/"メッセージ"/ { print $1; exit }')
-        if [ -n "$box" ]; then
-            xdotool windowfocus "$box" 2>/dev/null && xdotool key Return 2>/dev/null || true
+        [ $SECONDS -lt $deadline ] || fail "waited ${wait_timeout}s for the boxes with their text: $*"
+        box=$(titled "メッセージ" | head -n 1) || true
+        if [ -n "$box" ] && "$probe" "$box" save "$folder/box.png" 2>/dev/null; then
+            # A box just mapped may not be drawn yet: looked at again until it is.
+            bands=$("$probe" "$folder/box.png" bands 2>/dev/null) || bands=0
+            if [ "$bands" -ge 2 ]; then
+                xdotool windowfocus "$box" 2>/dev/null && xdotool key Return 2>/dev/null || true
+            fi
         fi
         sleep 0.2
     done
@@ -163,24 +168,27 @@ close_boxes() {
     [ "$shown" = "$* " ] || fail "boxes shown: $shown; expected: $*"
 }
 
-# missing <what> <the boxes' texts...>: the folder without it, and then the
-# title scene runs and Escape ends the game.
+# missing <what> <LANG or "unset"> <the boxes' texts...>: the folder without
+# it, the game in that locale; then the title scene runs and Escape ends the game.
 missing() {
-    local what=$1
-    shift
-    new_folder "missing-$what"
+    local what=$1 lang=$2
+    shift 2
+    local locale=(-u LC_ALL -u LC_CTYPE -u LANGUAGE)
+    if [ "$lang" = unset ]; then locale+=(-u LANG); else locale+=("LANG=$lang"); fi
+    new_folder "missing-$what-$lang"
     rm "$folder/$what"
-    start_game SDL_AUDIODRIVER=dummy
+    start_game "${locale[@]}" SDL_AUDIODRIVER=dummy
     close_boxes "$@"
     await_window
     [ "$what" = image ] || await_screen Title.png
     press Escape
-    expect_exit "$what missing"
-    ok "$what missing: the boxes $*, the game runs on, Escape ends with 0"
+    expect_exit "$what missing, LANG $lang"
+    ok "$what missing, LANG $lang: the boxes $*, each with its text, the game runs on, Escape ends with 0"
 }
 
-missing image "ファイル読み込みエラー0" "ファイル読み込みエラーP3"
-missing sounds "ファイル読み込みエラー0" "ファイル読み込みエラーS"
+missing image unset "ファイル読み込みエラー0" "ファイル読み込みエラーP3"
+missing image C "ファイル読み込みエラー0" "ファイル読み込みエラーP3"
+missing sounds C.UTF-8 "ファイル読み込みエラー0" "ファイル読み込みエラーS"
 
 # ---- Ended from outside in a scene ------------------------------------------------
 

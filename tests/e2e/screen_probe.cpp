@@ -7,6 +7,8 @@
 //   screen_probe <source> bestcell <sheet.png> <cellW> <cellH> <dstX> <dstY> [--inset N]
 //   screen_probe <source> bestcard <imageDir> <dstX> <dstY> [<dstX> <dstY>...] [--inset N]
 //   screen_probe <window> close
+//   screen_probe <source> bands
+//   screen_probe find <title>
 //
 // <source> is an X window id (decimal or 0x hex) or a PNG file. A match prints
 // the fraction of the art's opaque pixels (alpha 255) that the screen shows
@@ -14,8 +16,15 @@
 // inset leaves a border of the rectangle out, and --skip leaves out a screen
 // rectangle (x1 <= x < x2, y1 <= y < y2). bestcell prints the index of the
 // sheet's best matching cell and its score; bestcard prints, a line for each
-// place, the card id (0 to 16, 16 the joker) or "back" and its score. close asks the window to close as
-// a window manager does for its close box (WM_DELETE_WINDOW).
+// place, the card id (0 to 16, 16 the joker) or "back" and its score. close
+// asks the window to close as a window manager does for its close box
+// (WM_DELETE_WINDOW). bands prints how many bands of rows hold anything but
+// the picture's commonest colour: a message box with its text shows the text
+// and the button, one without shows the button alone. find prints the id of
+// every viewable window titled exactly so, in decimal as xdotool writes ids,
+// a line each, and fails where there is none; the title is compared as UTF-8
+// bytes, so it does not depend on any locale.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
@@ -24,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -160,6 +170,87 @@ bool AskToClose(Window window) {
     return sent;
 }
 
+// A window's title as the bytes it was set with: the UTF-8 _NET_WM_NAME where
+// it has one, else WM_NAME; no conversion through the locale.
+std::string TitleOf(Display* display, Window window) {
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const std::pair<Atom, Atom> properties[] = {{netName, utf8}, {XA_WM_NAME, AnyPropertyType}};
+    for (const auto& [property, type] : properties) {
+        Atom actualType = None;
+        int format = 0;
+        unsigned long length = 0, after = 0;
+        unsigned char* value = nullptr;
+        const bool read = XGetWindowProperty(display, window, property, 0, 1024, False, type,
+                                             &actualType, &format, &length, &after, &value) == Success;
+        std::string title;
+        if (read && value != nullptr && format == 8) title.assign(reinterpret_cast<char*>(value), length);
+        if (value != nullptr) XFree(value);
+        if (!title.empty()) return title;
+    }
+    return "";
+}
+
+// Prints the windows under `parent`, at any depth, that are viewable and titled `title`.
+int PrintTitled(Display* display, Window parent, const std::string& title) {
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
+    int found = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable && TitleOf(display, children[i]) == title) {
+            std::printf("%lu\n", children[i]);
+            ++found;
+        }
+        found += PrintTitled(display, children[i], title);
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+bool FindWindows(const std::string& title) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "screen_probe: cannot open the display\n");
+        return false;
+    }
+    const int found = PrintTitled(display, DefaultRootWindow(display), title);
+    XCloseDisplay(display);
+    return found > 0;
+}
+
+// The bands of rows that hold a pixel other than the commonest colour.
+int InkBands(const Picture& picture) {
+    std::map<std::uint32_t, long> counts;
+    auto colour = [&](int x, int y) {
+        const std::uint8_t* p = picture.At(x, y);
+        return static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]);
+    };
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) ++counts[colour(x, y)];
+    }
+    std::uint32_t ground = 0;
+    long most = -1;
+    for (const auto& [value, count] : counts) {
+        if (count > most) {
+            ground = value;
+            most = count;
+        }
+    }
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < picture.height; ++y) {
+        bool ink = false;
+        for (int x = 0; x < picture.width && !ink; ++x) ink = colour(x, y) != ground;
+        if (ink && !inBand) ++bands;
+        inBand = ink;
+    }
+    return bands;
+}
+
 // The picture of a window, or of a PNG file.
 bool LoadSource(const std::string& source, Picture& out) {
     const Window window = WindowId(source);
@@ -229,7 +320,9 @@ int Usage() {
                  "<dstX> <dstY> [--inset N]\n"
                  "       screen_probe <window|file.png> bestcard <imageDir> <dstX> <dstY> "
                  "[<dstX> <dstY>...] [--inset N]\n"
-                 "       screen_probe <window> close\n");
+                 "       screen_probe <window> close\n"
+                 "       screen_probe <window|file.png> bands\n"
+                 "       screen_probe find <title>\n");
     return 2;
 }
 
@@ -266,6 +359,7 @@ int Number(const Arguments& arguments, size_t index) {
 
 int main(int argc, char** argv) {
     if (argc < 3) return Usage();
+    if (argc == 3 && std::strcmp(argv[1], "find") == 0) return FindWindows(argv[2]) ? 0 : 1;
     const std::string command = argv[2];
     Arguments arguments;
     if (!ParseArguments(argc, argv, 3, arguments)) return Usage();
@@ -280,6 +374,10 @@ int main(int argc, char** argv) {
 
     if (command == "save" && count == 1) {
         return WritePng(arguments.positional[0], screen) ? 0 : 1;
+    }
+    if (command == "bands" && count == 0) {
+        std::printf("%d\n", InkBands(screen));
+        return 0;
     }
     if (command == "match" && count == 7) {
         Picture art;

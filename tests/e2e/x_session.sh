@@ -1,16 +1,34 @@
 # The X server, the game's window and the game's end, shared by the scripts
 # that run the real program. The sourcing script sets wait_timeout (seconds)
-# and defines fail; game_pid is the game started in the background.
+# and probe (the screen probe), and defines fail; game_pid is the game started
+# in the background.
 
 xvfb_pid=""
 game_pid=""
 window=""
 
+# Seconds a process has to end after SIGTERM before it is killed: a game held
+# in a message box does not end on SIGTERM.
+stop_grace=5
+
+# end_process <pid>: SIGTERM, then SIGKILL once the grace is over.
+end_process() {
+    kill "$1" 2>/dev/null || return 0
+    local deadline=$((SECONDS + stop_grace))
+    while kill -0 "$1" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 # Ends whatever is still running: the game, then the X server.
 stop_session() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    if [ -n "$game_pid" ]; then end_process "$game_pid"; game_pid=""; fi
+    if [ -n "$xvfb_pid" ]; then end_process "$xvfb_pid"; xvfb_pid=""; fi
 }
+
+# The viewable windows titled exactly so, a line each (the title is compared
+# as UTF-8 bytes, whatever the locale).
+titled() { "$probe" find "$1" 2>/dev/null; }
 
 # start_xvfb <first display number> <log file>: the first free display from there.
 start_xvfb() {
@@ -42,7 +60,7 @@ await_window() {
     while [ -z "$window" ]; do
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
         [ $SECONDS -lt $deadline ] || fail "no window named Seventeen appeared"
-        window=$(xdotool search --onlyvisible --name '^Seventeen$' 2>/dev/null | head -n 1) || true
+        window=$(titled Seventeen | head -n 1) || true
         [ -n "$window" ] || sleep 0.1
     done
     while [ "$(xdotool getwindowfocus 2>/dev/null)" != "$window" ]; do
