@@ -2,7 +2,9 @@
 # Builds everything and runs every test: the game's and the kit's suites, the
 # same suites under the address and undefined-behaviour sanitizers, the real
 # program played under Xvfb, and a short run of the image-loading fuzzer.
-# Every suite must be able to run, and every warning is an error.
+# Every suite must be able to run, and every warning is an error. It builds in
+# build-test/ and build-sanitize/, apart from the build/ that ./play.sh plays in,
+# so neither undoes the other's options and no test meets a player's pictures.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh test
@@ -31,16 +33,17 @@ run_ctest() {
   fi
 }
 
+build=build-test
 echo "== build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" >/dev/null
-cmake --build build -j"$jobs"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" >/dev/null
+cmake --build "$build" -j"$jobs"
 
 echo "== tests"
-run_ctest build
+run_ctest "$build"
 
 echo "== tests under the sanitizers"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSEVENTEEN_SANITIZE=ON "${strict[@]}" \
-  -DSEVENTEEN_PREBUILT_ART="$PWD/build" >/dev/null
+  -DSEVENTEEN_PREBUILT_ART="$PWD/$build" >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
@@ -49,7 +52,7 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 echo "== fuzzing the image loading for a minute"
 # A fixed seed: the same search each run, so a run here fails only for a change here.
-if tests/fuzz/run.sh 60 1; then
+if tests/fuzz/run.sh 60 1 "$PWD/$build"; then
   passed=$((passed + 1))
 else
   failed=$((failed + 1))

@@ -112,7 +112,7 @@ no_display no-display-default -u SDL_VIDEODRIVER
 no_display no-display-x11 SDL_VIDEODRIVER=x11
 
 folder=$work  # a failure to start the server shows no game's files
-start_xvfb 80 "$work/xvfb.log"
+start_xvfb "$work/xvfb.log"
 
 # ---- No audio device ------------------------------------------------------------
 

@@ -383,7 +383,7 @@ escape_in_exchange() {
 
 [ -x "$probe" ] || fail "no screen probe at $probe"
 [ -x "$build/seventeen" ] || fail "no program at $build/seventeen"
-start_xvfb 90 "$shots/xvfb.log"
+start_xvfb "$shots/xvfb.log"
 play_match
 close_in_stake
 escape_in_exchange

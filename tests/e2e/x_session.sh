@@ -30,27 +30,29 @@ stop_session() {
 # as UTF-8 bytes, whatever the locale).
 titled() { "$probe" find "$1" 2>/dev/null; }
 
-# start_xvfb <first display number> <log file>: the first free display from there.
+# start_xvfb <log file>: a server on a display number it finds free itself,
+# then written beside the log; a number chosen here could be taken by another
+# server between the look and the start, and the checks would then talk to it.
 start_xvfb() {
-    local number
-    for number in $(seq "$1" $(($1 + 50))); do
-        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-        # -noreset: the server stays as it is between runs of the game, so no run
-        # meets it resetting after the last client left.
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$2" 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$number"
-        local deadline=$((SECONDS + wait_timeout))
-        while [ $SECONDS -lt $deadline ] && kill -0 "$xvfb_pid" 2>/dev/null; do
-            xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        # Another server took the number first, or this one did not come up.
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
+    local number_file="$1.display" number=""
+    rm -f "$number_file"
+    # -noreset: the server stays as it is between runs of the game, so no run
+    # meets it resetting after the last client left.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number_file" >"$1" 2>&1 &
+    xvfb_pid=$!
+    local deadline=$((SECONDS + wait_timeout))
+    while [ -z "$number" ]; do
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server did not start (its log: $1)"
+        [ $SECONDS -lt $deadline ] || fail "the X server gave no display number in ${wait_timeout}s"
+        number=$(sed -n '/^[0-9][0-9]*$/p' "$number_file" 2>/dev/null)
+        [ -n "$number" ] || sleep 0.1
     done
-    fail "no X display could be started"
+    export DISPLAY=":$number"
+    until xdotool getdisplaygeometry >/dev/null 2>&1; do
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server ended as it started (its log: $1)"
+        [ $SECONDS -lt $deadline ] || fail "the X server on $DISPLAY did not answer in ${wait_timeout}s"
+        sleep 0.1
+    done
 }
 
 # Waits for the game's window and gives it the keyboard (no window manager runs).

@@ -148,6 +148,28 @@ TEST_F(KitTest, FocusLostDuringAWaitHoldsItUntilTheFocusIsBack) {
     }
 }
 
+TEST_F(KitTest, TheTimeAwayDoesNotCountTowardAWait) {
+    // Away from before the wait begins until long after it would have ended:
+    // only the time active counts, so once the focus is back the wait still
+    // has nearly all of its length to go. Before it saw the focus go it had
+    // counted one pump, so half its length is a bound no slow machine breaks.
+    constexpr int kWaitMs = 400;
+    constexpr int kAwayMs = 2 * kWaitMs;
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    std::atomic<Uint64> backAt{0};
+    std::thread comeBack([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kAwayMs));
+        backAt = SDL_GetTicks64();
+        SDL_Event back = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        SDL_PushEvent(&back);
+    });
+    EXPECT_EQ(kit::Wait(kWaitMs), 0);
+    const Uint64 returnedAt = SDL_GetTicks64();
+    comeBack.join();
+    EXPECT_GE(returnedAt, backAt.load() + kWaitMs / 2)
+        << "the wait returned while the window was away, or counted the time away";
+}
+
 TEST_F(KitTest, QuitOrCloseEndsTheRunForGood) {
     for (bool byClose : {false, true}) {
         SCOPED_TRACE(byClose ? "window closed" : "quit");
