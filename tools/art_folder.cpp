@@ -100,9 +100,13 @@ Placed ArtFolder::place(const std::string& relativePath, const Draw& draw, std::
     ours = {hash};
     if (exists) ours.insert(presentHash);
     fs::create_directories(path.parent_path(), code);
-    if (code || !writeManifest(false, error) ||
-        !writeWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
-        if (error.empty()) error = "cannot write " + path.string();
+    if (code) {
+        error = "cannot make " + path.parent_path().string() + ": " + code.message();
+        return Placed::Failed;
+    }
+    if (!writeManifest(false, error)) return Placed::Failed;
+    if (!writeWhole(path, reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
+        error = "cannot write " + path.string();
         return Placed::Failed;
     }
     ours = {hash};
