@@ -1,5 +1,7 @@
 // Writes the game's images and sounds into <dir>/image and <dir>/sounds; a file
-// the player has changed since it was last written there is kept.
+// the player has changed since it was last written there is kept. Run at every
+// build: where the folder already holds this generator's art it draws and
+// writes nothing.
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -43,9 +45,9 @@ std::string relativePath(const char* gamePath) {
     return path;
 }
 
-bool place(art::ArtFolder& folder, const char* gamePath, const std::vector<uint8_t>& bytes, std::string& error) {
+bool place(art::ArtFolder& folder, const char* gamePath, const art::ArtFolder::Draw& draw, std::string& error) {
     const std::string path = relativePath(gamePath);
-    switch (folder.place(path, bytes, error)) {
+    switch (folder.place(path, draw, error)) {
         case art::Placed::Written: return true;
         case art::Placed::Kept:
             std::printf("make_art: kept %s, changed since it was drawn (delete it to draw it again)\n", path.c_str());
@@ -55,21 +57,44 @@ bool place(art::ArtFolder& folder, const char* gamePath, const std::vector<uint8
     return false;
 }
 
+// The generator is told from others by its own program: a build that changes
+// the art changes the program.
+bool generatorHash(uint64_t& hash, std::string& error) {
+    std::vector<uint8_t> program;
+    if (!art::readFile("/proc/self/exe", program)) {
+        error = "cannot read its own program";
+        return false;
+    }
+    hash = art::hashOf(program);
+    return true;
+}
+
 bool writeArt(const std::string& root, std::string& error) {
+    uint64_t generator = 0;
+    if (!generatorHash(generator, error)) return false;
+    art::ArtFolder folder(root, generator);
+    // The fonts are opened only where something is drawn.
     art::Fonts fonts;
-    if (!fonts.open(error)) return false;
-    art::ArtFolder folder(root);
+    bool fontsOpen = false;
+    auto openFonts = [&](std::string& why) { return fontsOpen || (fontsOpen = fonts.open(why)); };
     for (const ImageFile& file : kImageFiles) {
-        const std::optional<art::Canvas> picture = drawPicture(file.firstId, fonts);
-        if (!picture) {
-            error = std::string("no picture is drawn for ") + file.path;
-            return false;
-        }
-        std::vector<uint8_t> bytes;
-        if (!picture->encodePng(bytes, error) || !place(folder, file.path, bytes, error)) return false;
+        auto draw = [&](std::vector<uint8_t>& bytes, std::string& why) {
+            if (!openFonts(why)) return false;
+            const std::optional<art::Canvas> picture = drawPicture(file.firstId, fonts);
+            if (!picture) {
+                why = std::string("no picture is drawn for ") + file.path;
+                return false;
+            }
+            return picture->encodePng(bytes, why);
+        };
+        if (!place(folder, file.path, draw, error)) return false;
     }
     for (int index = 0; index < SoundCount; ++index) {
-        if (!place(folder, kSoundFiles[index].path, art::encodeWav(makeSound(index)), error)) return false;
+        auto draw = [index](std::vector<uint8_t>& bytes, std::string&) {
+            bytes = art::encodeWav(makeSound(index));
+            return true;
+        };
+        if (!place(folder, kSoundFiles[index].path, draw, error)) return false;
     }
     return folder.saveManifest(error);
 }

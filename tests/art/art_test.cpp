@@ -1,11 +1,17 @@
 // The generated art as the game loads and draws it: the files and their sizes,
 // the cells of the sheets, the sounds' format, the felt's outlines under the
-// cards, the same bytes from every run, and a player's own pictures kept.
+// cards, the same bytes from every run, a player's own pictures kept, and
+// every file whole after a run killed at any moment.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +19,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/asset_files.h"
@@ -52,6 +59,17 @@ std::set<std::string> GameFiles() {
     std::set<std::string> files;
     for (const ImageFile& file : kImageFiles) files.insert(FileOf(file.path));
     for (const SoundFile& file : kSoundFiles) files.insert(FileOf(file.path));
+    return files;
+}
+
+// The files in the folder's image/ and sounds/, by relative path.
+std::set<std::string> FilesIn(const fs::path& root) {
+    std::set<std::string> files;
+    for (const char* folder : {"image", "sounds"}) {
+        std::error_code missing;
+        for (const fs::directory_entry& entry : fs::directory_iterator(root / folder, missing))
+            files.insert(std::string(folder) + "/" + entry.path().filename().string());
+    }
     return files;
 }
 
@@ -98,6 +116,28 @@ std::string MakeArt(const fs::path& folder) {
     return pclose(pipe) == 0 ? output : "failed";
 }
 
+// Starts the generator into the folder, its output thrown away; its process.
+pid_t StartMakeArt(const fs::path& folder) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, STDOUT_FILENO);
+        execl(SEVENTEEN_MAKE_ART, SEVENTEEN_MAKE_ART, folder.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+art::Placed PlaceBytes(art::ArtFolder& folder, const std::string& path, const Bytes& bytes, std::string& error) {
+    return folder.place(
+        path,
+        [&bytes](Bytes& out, std::string&) {
+            out = bytes;
+            return true;
+        },
+        error);
+}
+
 // The art of one run of the generator, in a folder of its own.
 class ArtTest : public ::testing::Test {
 protected:
@@ -119,14 +159,7 @@ protected:
     fs::path again_;
 };
 
-TEST_F(ArtTest, WritesExactlyTheFilesTheGameLoads) {
-    std::set<std::string> written;
-    for (const char* folder : {"image", "sounds"}) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(art_ / folder))
-            written.insert(std::string(folder) + "/" + entry.path().filename().string());
-    }
-    EXPECT_EQ(written, GameFiles());
-}
+TEST_F(ArtTest, WritesExactlyTheFilesTheGameLoads) { EXPECT_EQ(FilesIn(art_), GameFiles()); }
 
 // Where the game draws a whole picture, and the size it needs there.
 struct WholePlace {
@@ -306,15 +339,15 @@ TEST_F(ArtTest, BackgroundOutlinesLieRoundEveryPlaceACardIsDrawn) {
 }
 
 // A picture the player put in stays through later runs, which say so and
-// leave it no older than the generator, so a build does not run it again;
-// a deleted picture is drawn again.
+// leave it as it is, its time too; a deleted picture is drawn again.
 TEST_F(ArtTest, KeepsAPictureThePlayerChangedAndDrawsAMissingOneAgain) {
     const fs::path title = art_ / FileOf(PathOf(SpriteTitle));
     const fs::path cards = art_ / FileOf(PathOf(SpriteFirstCard));
     const Bytes players = ReadBytes(art_ / FileOf(PathOf(SpriteLose)));
     const Bytes drawnCards = ReadBytes(cards);
     WriteBytes(title, players);
-    fs::last_write_time(title, fs::file_time_type::clock::now() - std::chrono::hours(24 * 365));
+    const fs::file_time_type playersTime = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    fs::last_write_time(title, playersTime);
     fs::remove(cards);
 
     for (int run = 0; run < 2; ++run) {
@@ -323,21 +356,106 @@ TEST_F(ArtTest, KeepsAPictureThePlayerChangedAndDrawsAMissingOneAgain) {
         EXPECT_NE(output.find("kept " + FileOf(PathOf(SpriteTitle))), std::string::npos) << output;
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
         EXPECT_TRUE(ReadBytes(title) == players);
-        EXPECT_GE(fs::last_write_time(title), fs::last_write_time(SEVENTEEN_MAKE_ART));
+        EXPECT_TRUE(fs::last_write_time(title) == playersTime) << "the player's picture was touched";
         EXPECT_TRUE(ReadBytes(cards) == drawnCards);
     }
 }
 
-// The folder's rule over the runs of the generator, whose art may change
-// between them: its own files are written anew, anything else is kept.
+// Runs of the generator killed at moments spread over a whole run, in a folder
+// an older generator drew, with a picture of the player's: after every kill
+// each file is whole, old or new, the player's picture is as it was, and a
+// later generator would still know every file of the generator's as its own.
+// A run to the end then finishes the art.
+TEST_F(ArtTest, ARunKilledAtAnyMomentKeepsThePlayersPictureAndLeavesEveryFileWhole) {
+    constexpr int kKills = 24;
+    const std::string playersPath = FileOf(PathOf(SpriteTitle));
+    const Bytes players = ReadBytes(art_ / FileOf(PathOf(SpriteLose)));
+    const fs::file_time_type playersTime = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    auto olderArt = [](const Bytes& drawn) {
+        Bytes older = drawn;
+        older.push_back('!');
+        return older;
+    };
+    auto makeOlderFolder = [&](const fs::path& root) {
+        art::ArtFolder older(root.string(), 1);
+        std::string error;
+        for (const std::string& file : GameFiles())
+            ASSERT_EQ(PlaceBytes(older, file, olderArt(ReadBytes(art_ / file)), error), art::Placed::Written) << error;
+        ASSERT_TRUE(older.saveManifest(error)) << error;
+        WriteBytes(root / playersPath, players);
+        fs::last_write_time(root / playersPath, playersTime);
+    };
+
+    // How long a run takes here, to spread the kills over it.
+    const fs::path timed = NewFolder();
+    makeOlderFolder(timed);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(MakeArt(timed), "make_art: kept " + playersPath + ", changed since it was drawn (delete it to draw it again)\n");
+    const auto runTime = std::chrono::steady_clock::now() - started;
+    fs::remove_all(timed);
+
+    again_ = NewFolder();
+    makeOlderFolder(again_);
+    const fs::path next = NewFolder();
+    for (int kill = 0; kill < kKills; ++kill) {
+        const auto delay = runTime * (kill + 0.5) / kKills;
+        SCOPED_TRACE("killed after " + std::to_string(std::chrono::duration<double>(delay).count()) + " s");
+        const pid_t pid = StartMakeArt(again_);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(delay);
+        ::kill(pid, SIGKILL);
+        ASSERT_EQ(waitpid(pid, nullptr, 0), pid);
+
+        EXPECT_TRUE(ReadBytes(again_ / playersPath) == players) << "the player's picture changed";
+        EXPECT_TRUE(fs::last_write_time(again_ / playersPath) == playersTime) << "the player's picture was touched";
+        const std::set<std::string> gameFiles = GameFiles();
+        for (const std::string& file : FilesIn(again_)) {
+            SCOPED_TRACE(file);
+            if (file == playersPath) continue;
+            if (gameFiles.count(file) == 0) {
+                EXPECT_EQ(file.substr(file.size() - std::strlen(art::ArtFolder::kPartSuffix)),
+                          art::ArtFolder::kPartSuffix)
+                    << "neither art nor a file being written";
+                continue;
+            }
+            const Bytes present = ReadBytes(again_ / file);
+            EXPECT_TRUE(present == ReadBytes(art_ / file) || present == olderArt(ReadBytes(art_ / file)))
+                << "neither the old file nor the new one";
+        }
+        // A later generator, in a copy of the folder, writes over every file but the player's.
+        fs::remove_all(next);
+        fs::copy(again_, next, fs::copy_options::recursive);
+        art::ArtFolder later(next.string(), 2);
+        for (const std::string& file : gameFiles) {
+            std::string error;
+            EXPECT_EQ(PlaceBytes(later, file, {'2'}, error),
+                      file == playersPath ? art::Placed::Kept : art::Placed::Written)
+                << file << " " << error;
+        }
+    }
+    fs::remove_all(next);
+
+    EXPECT_EQ(MakeArt(again_), "make_art: kept " + playersPath + ", changed since it was drawn (delete it to draw it again)\n");
+    EXPECT_EQ(FilesIn(again_), GameFiles());
+    for (const std::string& file : GameFiles()) {
+        if (file != playersPath) {
+            EXPECT_TRUE(ReadBytes(again_ / file) == ReadBytes(art_ / file)) << file;
+        }
+    }
+    EXPECT_TRUE(ReadBytes(again_ / playersPath) == players);
+    EXPECT_TRUE(fs::last_write_time(again_ / playersPath) == playersTime);
+}
+
+// The folder's rule over the runs of generators whose art differs: its own
+// files are written anew, anything else is kept.
 TEST(ArtFolderTest, WritesOverItsOwnFilesAndKeepsEveryOther) {
     const fs::path root = NewFolder();
     ASSERT_FALSE(root.empty());
     const fs::path file = root / "image" / "t.png";
     std::string error;
     auto run = [&](const Bytes& bytes) {
-        art::ArtFolder folder(root.string());
-        const art::Placed placed = folder.place("image/t.png", bytes, error);
+        art::ArtFolder folder(root.string(), art::hashOf(bytes));
+        const art::Placed placed = PlaceBytes(folder, "image/t.png", bytes, error);
         EXPECT_TRUE(folder.saveManifest(error)) << error;
         return placed;
     };
@@ -348,6 +466,7 @@ TEST(ArtFolderTest, WritesOverItsOwnFilesAndKeepsEveryOther) {
     WriteBytes(file, {9, 9});
     EXPECT_EQ(run({4}), art::Placed::Kept) << "a file the player changed";
     EXPECT_EQ(run({4}), art::Placed::Kept) << "the same, a run later";
+    EXPECT_EQ(run({5}), art::Placed::Kept) << "the same, a generator later";
     EXPECT_TRUE(ReadBytes(file) == Bytes({9, 9}));
     WriteBytes(file, {4});
     EXPECT_EQ(run({4}), art::Placed::Written) << "a file that holds the new art";
@@ -358,6 +477,95 @@ TEST(ArtFolderTest, WritesOverItsOwnFilesAndKeepsEveryOther) {
     fs::remove(root / art::ArtFolder::kManifestName);
     EXPECT_EQ(run({7}), art::Placed::Kept);
     EXPECT_TRUE(ReadBytes(file) == Bytes({4}));
+    EXPECT_EQ(error, "");
+    fs::remove_all(root);
+}
+
+// The generator that settled the folder last draws and writes nothing there,
+// but what is missing; another generator draws everything.
+TEST(ArtFolderTest, DrawsOnlyWhatIsMissingWhereTheSameGeneratorSettledTheFolder) {
+    const fs::path root = NewFolder();
+    ASSERT_FALSE(root.empty());
+    const fs::path manifest = root / art::ArtFolder::kManifestName;
+    const fs::file_time_type settledTime = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    std::string error;
+    auto run = [&](uint64_t generator) {
+        art::ArtFolder folder(root.string(), generator);
+        std::set<std::string> drawn;
+        for (const char* path : {"image/a.png", "sounds/b.wav"}) {
+            const art::Placed placed = folder.place(
+                path,
+                [&](Bytes& bytes, std::string&) {
+                    drawn.insert(path);
+                    bytes.assign(path, path + std::strlen(path));
+                    return true;
+                },
+                error);
+            EXPECT_EQ(placed, art::Placed::Written) << path;
+        }
+        EXPECT_TRUE(folder.saveManifest(error)) << error;
+        return drawn;
+    };
+
+    EXPECT_EQ(run(1).size(), 2u);
+    fs::last_write_time(manifest, settledTime);
+    EXPECT_EQ(run(1).size(), 0u);
+    EXPECT_TRUE(fs::last_write_time(manifest) == settledTime) << "the manifest was written again";
+    fs::remove(root / "sounds/b.wav");
+    EXPECT_EQ(run(1), std::set<std::string>{"sounds/b.wav"});
+    EXPECT_TRUE(ReadBytes(root / "sounds/b.wav") == Bytes({'s', 'o', 'u', 'n', 'd', 's', '/', 'b', '.', 'w', 'a', 'v'}));
+    EXPECT_EQ(run(2).size(), 2u);
+    EXPECT_EQ(error, "");
+    fs::remove_all(root);
+}
+
+// A run killed while it writes a large file over one of its own leaves the
+// old file whole; the next run knows it as its own and writes the new one.
+TEST(ArtFolderTest, ARunKilledWhileWritingLeavesTheOldFileWhole) {
+    const fs::path root = NewFolder();
+    ASSERT_FALSE(root.empty());
+    const std::string path = "image/big.png";
+    const Bytes old(1000, 'o');
+    Bytes big(64 << 20);  // long enough a write to be caught halfway
+    for (size_t i = 0; i < big.size(); ++i) big[i] = uint8_t(i * 7 + i / 4096);
+    std::string error;
+    {
+        art::ArtFolder folder(root.string(), 1);
+        ASSERT_EQ(PlaceBytes(folder, path, old, error), art::Placed::Written) << error;
+        ASSERT_TRUE(folder.saveManifest(error)) << error;
+    }
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        art::ArtFolder folder(root.string(), 2);
+        PlaceBytes(folder, path, big, error);
+        _exit(0);
+    }
+    // Until a file in the folder holds more than the old file and less than the new.
+    bool caught = false;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!caught && std::chrono::steady_clock::now() < giveUp && waitpid(pid, nullptr, WNOHANG) == 0) {
+        std::error_code missing;
+        for (const fs::directory_entry& entry : fs::directory_iterator(root / "image", missing)) {
+            std::error_code gone;
+            const uintmax_t size = fs::file_size(entry.path(), gone);
+            caught = caught || (!gone && size > old.size() && size < big.size());
+        }
+    }
+    ::kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(caught) << "the write ended before it could be caught halfway";
+
+    const fs::path target = root / path;
+    if (fs::exists(target)) {
+        EXPECT_TRUE(ReadBytes(target) == old) << "a part of the new file, " << fs::file_size(target) << " bytes";
+    }
+    art::ArtFolder folder(root.string(), 2);
+    EXPECT_EQ(PlaceBytes(folder, path, big, error), art::Placed::Written) << "the old file taken for the player's";
+    EXPECT_TRUE(folder.saveManifest(error)) << error;
+    EXPECT_TRUE(ReadBytes(target) == big);
+    EXPECT_EQ(FilesIn(root), std::set<std::string>{path}) << "the killed run's part is left";
     EXPECT_EQ(error, "");
     fs::remove_all(root);
 }
