@@ -154,8 +154,11 @@ close_boxes() {
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended while its boxes were up"
         [ $SECONDS -lt $deadline ] || fail "waited ${wait_timeout}s for the boxes with their text: $*"
         box=$(titled "メッセージ" | head -n 1) || true
+        # The box is raised first: no window manager keeps it above the game's
+        # window, and a grab shows whatever lies over it.
+        [ -z "$box" ] || xdotool windowraise "$box" 2>/dev/null || true
         if [ -n "$box" ] && "$probe" "$box" save "$folder/box.png" 2>/dev/null; then
-            # A box just mapped may not be drawn yet: looked at again until it is.
+            # A box just mapped or raised may not be drawn yet: looked at again until it is.
             bands=$("$probe" "$folder/box.png" bands 2>/dev/null) || bands=0
             if [ "$bands" -ge 2 ]; then
                 xdotool windowfocus "$box" 2>/dev/null && xdotool key Return 2>/dev/null || true
