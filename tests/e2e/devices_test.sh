@@ -44,7 +44,7 @@ new_folder() {
 
 # The game in the current folder, with extra environment ("NAME=value"...).
 start_game() {
-    (cd "$folder" && exec env "$@" "$build/seventeen") >"$folder/stdout.txt" 2>"$folder/stderr.txt" &
+    (cd "$folder" && run_game env "$@" "$build/seventeen") >"$folder/stdout.txt" 2>"$folder/stderr.txt" &
     game_pid=$!
 }
 

@@ -42,7 +42,7 @@ fail() {
 # ---- The X server and the game ---------------------------------------------
 
 start_game() {
-    (cd "$build" && SDL_AUDIODRIVER=dummy exec ./seventeen) >"$shots/game-$1.log" 2>&1 &
+    (cd "$build" && run_game env SDL_AUDIODRIVER=dummy ./seventeen) >"$shots/game-$1.log" 2>&1 &
     game_pid=$!
     await_window
 }

@@ -11,18 +11,25 @@ window=""
 # in a message box does not end on SIGTERM.
 stop_grace=5
 
-# end_process <pid>: SIGTERM, then SIGKILL once the grace is over.
+# end_process <pid> [group]: SIGTERM, then SIGKILL once the grace is over; with
+# "group", to every process in the group the pid leads.
 end_process() {
-    kill "$1" 2>/dev/null || return 0
+    local target=$1
+    [ "${2:-}" = group ] && target=-$1
+    kill -TERM -- "$target" 2>/dev/null || return 0
     local deadline=$((SECONDS + stop_grace))
-    while kill -0 "$1" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
-    kill -KILL "$1" 2>/dev/null || true
+    while kill -0 -- "$target" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+    kill -KILL -- "$target" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
 
-# Ends whatever is still running: the game, then the X server.
+# The game leads a process group of its own (run_game): SDL shows a message
+# box from a child process, which would outlive the game killed alone.
+run_game() { exec setsid "$@"; }
+
+# Ends whatever is still running: the game and its boxes, then the X server.
 stop_session() {
-    if [ -n "$game_pid" ]; then end_process "$game_pid"; game_pid=""; fi
+    if [ -n "$game_pid" ]; then end_process "$game_pid" group; game_pid=""; fi
     if [ -n "$xvfb_pid" ]; then end_process "$xvfb_pid"; xvfb_pid=""; fi
 }
 
