@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "kit/kit.h"
@@ -61,15 +62,13 @@ public:
 
     Utf8BoxLocale() {
         if (LocaleReadsUtf8("") || !LocaleReadsUtf8(kName)) return;
-        const char* before = getenv("LC_ALL");
-        hadBefore_ = before != nullptr;
-        if (hadBefore_) before_ = before;
+        if (const char* before = getenv("LC_ALL")) before_ = before;
         changed_ = setenv("LC_ALL", kName, 1) == 0;
     }
     ~Utf8BoxLocale() {
         if (!changed_) return;
-        if (hadBefore_) {
-            setenv("LC_ALL", before_.c_str(), 1);
+        if (before_) {
+            setenv("LC_ALL", before_->c_str(), 1);
         } else {
             unsetenv("LC_ALL");
         }
@@ -79,8 +78,7 @@ public:
 
 private:
     bool changed_ = false;
-    bool hadBefore_ = false;
-    std::string before_;
+    std::optional<std::string> before_;  // LC_ALL as it was, where it was set
 };
 
 }  // namespace
